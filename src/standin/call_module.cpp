@@ -1,6 +1,7 @@
 #include "call_module.h"
 
 #include <algorithm>
+#include <csetjmp>
 #include <stdexcept>
 #include <string>
 
@@ -44,12 +45,15 @@ CallResult call_module(EntryPoint entry_point, int nlhs,
   std::fill_n(slots.begin(), slot_count, nullptr);
 
   CallResult result;
-  try {
+  // Nothing set between here and the error service's jump is read after
+  // it, except through the record and the slots' storage.
+  if (setjmp(record.stop_point) == 0) {
+    record.call_in_progress = true;
     entry_point(nlhs, slots.data(), static_cast<int>(inputs.size()),
                 inputs.data());
-  } catch (const HostError& error) {
-    result.error = error;
   }
+  record.call_in_progress = false;
+  result.error = std::move(record.error);
 
   result.arrays_created = record.created_arrays.size();
   result.wrote_past_slots =

@@ -1,6 +1,6 @@
 // What the module says through the stand-in host: warnings and printed
-// text are recorded in order, and the error service stops the call by
-// throwing HostError.
+// text are recorded in order, and the error service stops the call with a
+// HostError.
 #pragma once
 
 #include <ostream>
@@ -20,8 +20,8 @@ struct HostMessage {
 bool operator==(const HostMessage& left, const HostMessage& right);
 std::ostream& operator<<(std::ostream& out, const HostMessage& message);
 
-// Thrown by the error service; the module never catches it, so it ends the
-// call the way a host does. what() is the formatted message.
+// The reason the error service gave for stopping a call. what() is the
+// formatted message.
 class HostError : public std::runtime_error {
  public:
   HostError(std::string identifier, const std::string& message);

@@ -1,7 +1,9 @@
 // The host's text operations: warning channel, print channel and error
 // service.
+#include <csetjmp>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "call_record.h"
@@ -44,9 +46,19 @@ extern "C" int mexPrintf(const char* format, ...) {
 
 extern "C" void mexErrMsgIdAndTxt(const char* identifier, const char* format,
                                   ...) {
-  std::va_list arguments;
-  va_start(arguments, format);
-  const std::string message = format_text(format, arguments);
-  va_end(arguments);
-  throw kelvaro::standin::HostError(identifier, message);
+  kelvaro::standin::CallRecord& call = kelvaro::standin::current_call();
+  {
+    std::va_list arguments;
+    va_start(arguments, format);
+    call.error.emplace(identifier, format_text(format, arguments));
+    va_end(arguments);
+  }
+  if (!call.call_in_progress) {
+    std::fprintf(stderr, "error service used outside a call: %s\n",
+                 call.error->what());
+    std::abort();
+  }
+  // Every object of this frame is gone by now; the module's frames that
+  // the jump passes hold nothing with a destructor.
+  std::longjmp(call.stop_point, 1);
 }
