@@ -3,16 +3,33 @@
 #include <cstdio>
 #include <string>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "input_error.h"
 #include "module_call.h"
+#include "module_entry.h"
 #include "number_text.h"
 #include "options.h"
 #include "sample_input.h"
 
 namespace {
 
-constexpr int kBadInput = 2;
 constexpr int kCannotWrite = 1;
+constexpr int kBadInput = 2;
+constexpr int kNoModule = 3;
+
+// The same bytes on every system: on Windows, no carriage return before
+// each line feed written, and no end of input at a Ctrl-Z read.
+void use_binary_streams() {
+#ifdef _WIN32
+  for (std::FILE* stream : {stdin, stdout, stderr}) {
+    _setmode(_fileno(stream), _O_BINARY);
+  }
+#endif
+}
 
 void write_text(const std::string& text, std::FILE* stream) {
   std::fwrite(text.data(), 1, text.size(), stream);
@@ -22,14 +39,18 @@ void write_text(const std::string& text, std::FILE* stream) {
 
 int main(int argc, char* argv[]) {
   using namespace kelvaro::cli;
+  use_binary_streams();
   try {
     const Options options = parse_options(argc, argv);
     if (options.help) {
       std::fputs(kUsage, stdout);
       return 0;
     }
+    // Before the samples are read: a missing module must not wait for
+    // standard input.
+    const kelvaro::standin::EntryPoint mex_function = module_entry_point();
     const kelvaro::standin::CallResult result =
-        call_kelvaro(options, read_sample_input(options.file));
+        call_kelvaro(mex_function, options, read_sample_input(options.file));
     write_text(channel_text(result.messages), stderr);
     if (result.error) {
       throw InputError(std::string(result.error->what()) + " (" +
@@ -41,6 +62,9 @@ int main(int argc, char* argv[]) {
   } catch (const InputError& error) {
     std::fprintf(stderr, "kelvaro-run: %s\n", error.what());
     return kBadInput;
+  } catch (const ModuleMissing& error) {
+    std::fprintf(stderr, "kelvaro-run: %s\n", error.what());
+    return kNoModule;
   }
   if (std::fflush(stdout) != 0) {
     std::perror("kelvaro-run: cannot write the densities");

@@ -6,7 +6,8 @@
 
 namespace kelvaro::cli {
 
-standin::CallResult call_kelvaro(const Options& options, Samples samples) {
+standin::CallResult call_kelvaro(standin::EntryPoint mex_function,
+                                 const Options& options, Samples samples) {
   const std::size_t count = samples.x.size();
   const standin::Array inputs[] = {
       standin::make_matrix(count, 1, std::move(samples.x)),
@@ -18,7 +19,7 @@ standin::CallResult call_kelvaro(const Options& options, Samples samples) {
   };
   std::vector<const mxArray*> handles;
   for (const standin::Array& input : inputs) handles.push_back(input.get());
-  return standin::call_module(&mexFunction, 1, std::move(handles));
+  return standin::call_module(mex_function, 1, std::move(handles));
 }
 
 std::string channel_text(const std::vector<standin::HostMessage>& messages) {

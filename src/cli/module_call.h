@@ -10,9 +10,10 @@
 
 namespace kelvaro::cli {
 
-// Calls mexFunction once with the samples as two columns and the options
-// as scalars, asking for the density output alone.
-standin::CallResult call_kelvaro(const Options& options, Samples samples);
+// Calls the module's entry point once with the samples as two columns and
+// the options as scalars, asking for the density output alone.
+standin::CallResult call_kelvaro(standin::EntryPoint mex_function,
+                                 const Options& options, Samples samples);
 
 // The host's warning and print channels as kelvaro-run shows them: each
 // warning as "Warning: <text>" on a line of its own, printed text as is.

@@ -27,7 +27,8 @@ const char kUsage[] =
     "  --help                  show this text\n"
     "\n"
     "Options also take the form --name=VALUE. Warnings go to standard error.\n"
-    "Exit status: 0 on success, warnings included; 2 on bad input.\n";
+    "Exit status: 0 on success, warnings included; 1 when the densities\n"
+    "cannot be written; 2 on bad input; 3 when the module cannot be loaded.\n";
 
 namespace {
 
