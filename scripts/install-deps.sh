@@ -17,9 +17,11 @@ packages=(
   # Octave's own text renderer needs the FreeSans font, which Octave only
   # recommends.
   octave liboctave-dev gnuplot-nox fonts-freefont-otf
-  # The Windows module and its proofs (scripts/test-windows.sh).
-  g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine64 qemu-user g++-multilib
-  python3-pefile
+  # The Windows module and its proofs (scripts/test-windows.sh): wine32 runs
+  # the 32-bit module, and without its preloader every run fails with
+  # "failed to map the shared user data".
+  g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 wine32:i386
+  wine32-preloader:i386 qemu-user g++-multilib python3-pefile
 )
 
 missing=()
@@ -29,6 +31,8 @@ for package in "${packages[@]}"; do
 done
 if ((${#missing[@]})); then
   echo "installing: ${missing[*]}"
+  dpkg --print-foreign-architectures | grep -qx i386 ||
+    dpkg --add-architecture i386
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
     "${missing[@]}"

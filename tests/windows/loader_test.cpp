@@ -3,7 +3,9 @@
 // read, and calls made through stand-in host libraries (libmx.dll and
 // libmex.dll beside this program).
 #include <windows.h>
+#if defined(__x86_64__)
 #include <xmmintrin.h>
+#endif
 
 #include <cmath>
 #include <cstdint>
@@ -139,6 +141,9 @@ struct Refusal {
   std::size_t input_count;
   std::string identifier;
   std::string message;
+  // Argument refusals come before the outputs exist; the host frees those
+  // of a call it stops.
+  std::size_t arrays_created = 0;
 };
 
 void check_refusal(standin::EntryPoint mex_function, const Refusal& call) {
@@ -147,10 +152,11 @@ void check_refusal(standin::EntryPoint mex_function, const Refusal& call) {
   check(result.error && result.error->identifier() == call.identifier &&
             result.error->what() == call.message,
         call.name + ": refused with " + call.identifier);
-  check(result.arrays_created == 0 && result.messages.empty(),
-        call.name + ": nothing created or said");
+  check(result.arrays_created == call.arrays_created && result.messages.empty(),
+        call.name + ": nothing else created, and nothing said");
 }
 
+#if defined(__x86_64__)
 // The host's SSE state, where x86-64 computes doubles (rounding upward, a
 // zero-divide flag pending), reaches no result and comes back unchanged.
 void check_sse_state_of_host(standin::EntryPoint mex_function) {
@@ -171,6 +177,7 @@ void check_sse_state_of_host(standin::EntryPoint mex_function) {
         "the host's SSE rounding mode changes no result");
   check(after == host_state, "the host's MXCSR is given back unchanged");
 }
+#endif
 
 }  // namespace
 
@@ -204,17 +211,29 @@ int main() {
        {0, 1, 2, 3, 4}},
   };
   const std::vector<Refusal> refusals = {
-      {"five inputs", 1000, 5, "kelvaro:nargin",
-       "needs 6 inputs: x, lambda, df, MAX_SUM, tol, log_norm0"},
-      {"negative MAX_SUM", -1, 6, "kelvaro:maxSum",
-       "input 4 (MAX_SUM) must be a number from 0 to 2147483647 after "
-       "truncation toward zero"},
+    {"five inputs", 1000, 5, "kelvaro:nargin",
+     "needs 6 inputs: x, lambda, df, MAX_SUM, tol, log_norm0"},
+    {"negative MAX_SUM", -1, 6, "kelvaro:maxSum",
+     "input 4 (MAX_SUM) must be a number from 0 to 2147483647 after "
+     "truncation toward zero"},
+#if !defined(_WIN64)
+    // A table of 2^31 doubles needs 16 GiB: more than 32 bits address.
+    {"MAX_SUM 2^31-1", 2147483647, 6, "kelvaro:outOfMemory",
+     "not enough memory for the table of MAX_SUM + 1 log-normalisers; "
+     "input 4 (MAX_SUM) is too large",
+     2},
+#endif
   };
-  // Refusals first: the host's error service unwinds through the module,
-  // and the calls after it must still work.
-  for (const Refusal& call : refusals) check_refusal(by_name, call);
+  // The host's error service leaves the module without unwinding it: after
+  // each refusal the host and the module must still serve a call.
+  for (const Refusal& call : refusals) {
+    check_refusal(by_name, call);
+    check_evaluation(by_name, evaluations.front());
+  }
   for (const Evaluation& call : evaluations) check_evaluation(by_name, call);
+#if defined(__x86_64__)
   check_sse_state_of_host(by_name);
+#endif
 
   check(FreeLibrary(module) != 0, "FreeLibrary");
   std::printf("%d passed, %d failed\n", passed, failed);
