@@ -119,6 +119,12 @@ TEST(KelvaroRun, HelpShowsUsage) {
   EXPECT_EQ(run.out.rfind("usage: kelvaro-run ", 0), 0u) << run.out;
 }
 
+TEST(KelvaroRun, VersionIsTheProjects) {
+  const Outcome run = run_kelvaro("--version");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, std::string("kelvaro-run ") + KELVARO_VERSION + "\n");
+}
+
 struct BadRun {
   const char* name;
   std::string arguments;

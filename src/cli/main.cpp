@@ -42,8 +42,8 @@ int main(int argc, char* argv[]) {
   use_binary_streams();
   try {
     const Options options = parse_options(argc, argv);
-    if (options.help) {
-      std::fputs(kUsage, stdout);
+    if (options.help || options.version) {
+      std::fputs(options.help ? kUsage : kVersion, stdout);
       return 0;
     }
     // Before the samples are read: a missing module must not wait for

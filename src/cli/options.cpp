@@ -25,10 +25,13 @@ const char kUsage[] =
     "                          ln Gamma(DF/2), which makes the output the\n"
     "                          noncentral chi-square density\n"
     "  --help                  show this text\n"
+    "  --version               show the version of kelvaro\n"
     "\n"
     "Options also take the form --name=VALUE. Warnings go to standard error.\n"
     "Exit status: 0 on success, warnings included; 1 when the densities\n"
     "cannot be written; 2 on bad input; 3 when the module cannot be loaded.\n";
+
+const char kVersion[] = "kelvaro-run " KELVARO_VERSION "\n";
 
 namespace {
 
@@ -78,6 +81,8 @@ Options parse_options(int argc, const char* const argv[]) {
     const std::string_view argument = argv[i];
     if (argument == "--help") {
       options.help = true;
+    } else if (argument == "--version") {
+      options.version = true;
     } else if (argument.substr(0, 2) == "--") {
       const std::size_t equals = argument.find('=');
       const std::string_view name = argument.substr(0, equals);
@@ -101,7 +106,7 @@ Options parse_options(int argc, const char* const argv[]) {
       has_file = true;
     }
   }
-  if (options.help) return options;
+  if (options.help || options.version) return options;
 
   for (const NumericOption& option : kNumericOptions) {
     if (option.required && !(values.*option.value)) {

@@ -15,13 +15,17 @@ struct Options {
   // Empty or "-" for standard input.
   std::string file;
   bool help = false;
+  bool version = false;
 };
 
 extern const char kUsage[];
+// "kelvaro-run <project version>" and a line break.
+extern const char kVersion[];
 
 // Options as --name VALUE or --name=VALUE, and at most one file. Throws
 // InputError for an unknown, incomplete or missing option or a value that
-// is not a number; with --help the other options may be missing.
+// is not a number; with --help or --version the other options may be
+// missing.
 Options parse_options(int argc, const char* const argv[]);
 
 }  // namespace kelvaro::cli
