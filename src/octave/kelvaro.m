@@ -72,8 +72,94 @@
 function varargout = kelvaro (varargin)
   error ("kelvaro:notBuilt", ...
          ["kelvaro: the compiled module kelvaro.mex is missing from %s. " ...
-          "Build it in the kelvaro source folder with " ...
+          "Reinstall the kelvaro package with pkg install, or build it in " ...
+          "the kelvaro source folder with " ...
           "'cmake -S . -B build && cmake --build build --target " ...
           "kelvaro_octave' and add build/octave, where it lands, to " ...
           "Octave's path with addpath."], fileparts (mfilename ("fullpath")));
 end
+
+%!shared x, lambda, df, log_norm0, warning_text
+%! x = [0.1; 1; 5; 20; 100];
+%! lambda = [5; 5; 5; 50; 500];
+%! df = 3.5;
+%! log_norm0 = gammaln (df / 2);
+%! warning_text = ["adding up of infinite sum is stopped because " ...
+%!                 "MAX_SUM is reached at sample point:"];
+
+%!test
+%! ## The documented example: the noncentral chi-square densities.
+%! [density, zero_column] = kelvaro (x, lambda, df, 1000, 1e-12, log_norm0);
+%! assert (density, [0.00481980663998; 0.0305340640580; 0.0861111372850; ...
+%!                   0.000854598667568; 5.14820963107e-37], -2e-11);
+%! assert (zero_column, zeros (5, 1));
+
+%!test
+%! ## MAX_SUM 5 cuts every series; MAX_SUM 0 keeps the first term alone.
+%! evalc ("cut_at_5 = kelvaro (x, lambda, df, 5, 1e-12, log_norm0);");
+%! assert (cut_at_5, [0.00481980663997; 0.0305340378098; 0.0859069019571; ...
+%!                    3.58009513500e-8; 2.72339704896e-114], -2e-11);
+%! evalc ("cut_at_0 = kelvaro (x, lambda, df, 0, 1e-12, log_norm0);");
+%! assert (cut_at_0, [0.00449160461989; 0.0161053068231; 0.00728798621396; ...
+%!                    1.92893715651e-15; 5.26632767485e-130], -2e-11);
+
+%!test
+%! ## The warning, then the zero-based index of each sample it concerns.
+%! warning ("off", "backtrace", "local");
+%! lastwarn ("");
+%! text = evalc (["kelvaro ([0.1; 50; 1; 200], [5; 300; 5; 300], 3.5, " ...
+%!                "40, 1e-12, gammaln (1.75));"]);
+%! assert (text, sprintf ("warning: %s\n1 \nwarning: %s\n3 \n", ...
+%!                        warning_text, warning_text));
+%! assert (lastwarn (), warning_text);
+
+%!test
+%! ## Shapes: the sample count is the row count of x.
+%! [density, zero_column] = kelvaro (zeros (0, 1), [], df, 10, 1e-12, 0);
+%! assert (size (density), [0 1]);
+%! assert (size (zero_column), [0 1]);
+%! assert (size (kelvaro ([1 2 3], [5 5 5], df, 1000, 1e-12, log_norm0)), [1 1]);
+%! assert (kelvaro ([x x], [lambda; lambda], df, 1000, 1e-12, log_norm0), ...
+%!         kelvaro (x, lambda, df, 1000, 1e-12, log_norm0));
+%! assert (kelvaro (x, lambda, df, 1000.9, 1e-12, log_norm0), ...
+%!         kelvaro (x, lambda, df, 1000, 1e-12, log_norm0));
+
+%!test
+%! ## Values outside the meaningful range give NaN or 0, not errors.
+%! assert (kelvaro (x, lambda, df, 1000, 0, log_norm0), zeros (5, 1));
+%! assert (isnan (kelvaro ([0; -1; NaN], [5; 5; 5], df, 1000, 1e-12, 0)));
+
+%!error id=kelvaro:nargin kelvaro (1, 5, 3.5, 1000, 1e-12)
+%!error id=kelvaro:nargout [a, b, c] = kelvaro (1, 5, 3.5, 1000, 1e-12, 0)
+%!error id=kelvaro:xType kelvaro (single (1), 5, 3.5, 1000, 1e-12, 0)
+%!error id=kelvaro:xSize kelvaro (zeros (2, 0), 5, 3.5, 1000, 1e-12, 0)
+%!error id=kelvaro:tooManySamples kelvaro (zeros (2^31, 0), 5, 3.5, 1000, 1e-12, 0)
+%!error id=kelvaro:lambdaType kelvaro (1, int32 (5), 3.5, 1000, 1e-12, 0)
+%!error id=kelvaro:lambdaSize kelvaro ([1; 2], 5, 3.5, 1000, 1e-12, 0)
+%!error id=kelvaro:scalarType kelvaro (1, 5, [3 4], 1000, 1e-12, 0)
+%!error id=kelvaro:maxSum kelvaro (1, 5, 3.5, -1, 1e-12, 0)
+%!error id=kelvaro:maxSum kelvaro (1, 5, 3.5, NaN, 1e-12, 0)
+
+%!demo
+%! ## Densities for df 2, 5 and 10 and lambda 1 and 8, beside the Bessel
+%! ## form of the same density, and their curves.
+%! x = (1:400)' / 10;
+%! dfs = [2 5 10];
+%! lambdas = [1 8];
+%! figure ();
+%! hold on;
+%! for df = dfs
+%!   for lambda = lambdas
+%!     density = kelvaro (x, repmat (lambda, size (x)), df, 10000, 1e-300, ...
+%!                        gammaln (df / 2));
+%!     reference = ncx2_bessel_density (x, df, repmat (lambda, size (x)));
+%!     printf ("df %2d, lambda %d: largest relative difference %.1e\n", ...
+%!             df, lambda, max (abs (density - reference) ./ reference));
+%!     plot (x, density, "displayname", sprintf ("df %d, lambda %d", df, lambda));
+%!   endfor
+%! endfor
+%! hold off;
+%! legend ("show");
+%! xlabel ("x");
+%! ylabel ("density");
+%! title ("Noncentral chi-square densities from kelvaro");
