@@ -1,7 +1,8 @@
 #!/bin/bash
 # Builds and runs every test: once for each kernel arithmetic, again with
 # AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzers for a bounded
-# time, the unit tests once under valgrind, and the Windows module's tests
+# time, the unit tests once under valgrind, the walk to MAX_SUM = 2^31 - 1,
+# and the Windows module's tests
 # (scripts/test-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,5 +35,10 @@ configure_build_test sanitize-extended -DKELVARO_ARITHMETIC=extended -DKELVARO_S
 CC=clang CXX=clang++ configure_build_test fuzz -DKELVARO_FUZZ=ON -- -L fuzz
 
 bash scripts/valgrind-tests.sh build/test-double
+
+# In double only: the table is the same code in both arithmetics, and x87
+# terms that overflow take ten minutes for this walk.
+echo "=== the longest walk ==="
+bash scripts/test-longest-walk.sh build/test-double
 
 bash scripts/test-windows.sh

@@ -4,11 +4,12 @@
 # Valgrind emulates the x87 unit with 64-bit doubles and keeps no
 # floating-point exception flags, so the tests that observe the x87
 # precision, the flags or the extended exponent range run natively only.
-# No --track-origins: it would write origin tags for the whole 16 GiB table
-# of the MAX_SUM = 2^31 - 1 test, which the kernel itself never touches.
+# The walk to index 1e7 that shows the bounded memory is left out: it
+# checks a budget, not memory safety, and would take minutes here.
 set -euo pipefail
 build=${1:?usage: valgrind-tests.sh BUILD_DIR}
 native_only='*Environment*:SeriesArithmetics.*:*FpuAtLoad*'
+native_only+=':*LargestMaxSumRunsUnderACap*'
 status=0
 for program in "$build"/tests/*_tests; do
   echo "--- valgrind $program"

@@ -1,10 +1,12 @@
-// A kernel table that cannot be allocated stops the call through the
-// host's error service; the host frees the outputs already created.
+// The largest MAX_SUM is served within a capped address space; only a
+// kernel budget of a few MiB that cannot be had stops the call through the
+// host's error service, and the host frees the outputs already created.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
+#include <string>
 #include <vector>
 
+#include "address_space.h"
 #include "call_module.h"
 #include "host_arrays.h"
 #include "sanitizers.h"
@@ -12,56 +14,39 @@
 namespace kelvaro {
 namespace {
 
+using testing::AddressSpaceCap;
 using testing::handles_of;
 
-// Caps this process's address space while alive, so that the table for
-// the largest MAX_SUM (16 GiB of doubles) cannot be had on any machine.
-class AddressSpaceCap {
- public:
-  explicit AddressSpaceCap(rlim_t bytes) {
-    getrlimit(RLIMIT_AS, &saved_);
-    rlimit capped = saved_;
-    capped.rlim_cur = bytes;
-    capped_ = setrlimit(RLIMIT_AS, &capped) == 0;
-  }
-  ~AddressSpaceCap() { setrlimit(RLIMIT_AS, &saved_); }
-  bool capped() const { return capped_; }
-
- private:
-  rlimit saved_{};
-  bool capped_ = false;
-};
-
-// Either the 16 GiB table exists (it is filled only as far as the samples
-// reach) and the densities are those of a small MAX_SUM, or the call stops
-// with kelvaro:outOfMemory; never a crash.
-TEST(GatewayOutOfMemory, LargestMaxSumFinishesOrStopsCleanly) {
-  const auto call = [](double max_sum) {
-    const std::vector<standin::Array> inputs =
-        testing::column_inputs({1, 5}, {5, 5}, 3.5, max_sum, 1e-12, 0.0);
-    return standin::call_module(&mexFunction, 1, handles_of(inputs));
-  };
-  const standin::CallResult small = call(1000);
-  const standin::CallResult largest = call(2147483647.0);
-  if (largest.error) {
-    EXPECT_EQ(largest.error->identifier(), "kelvaro:outOfMemory");
-  } else {
-    EXPECT_TRUE(
-        testing::same_bits(standin::contents_of(largest.outputs[0].get()).real,
-                           standin::contents_of(small.outputs[0].get()).real));
-  }
+standin::CallResult call_with_max_sum(double max_sum) {
+  const std::vector<standin::Array> inputs =
+      testing::column_inputs({1, 5}, {5, 5}, 3.5, max_sum, 1e-12, 0.0);
+  return standin::call_module(&mexFunction, 2, handles_of(inputs));
 }
 
 #if !KELVARO_ADDRESS_SANITIZER
-TEST(GatewayOutOfMemory, RefusesWithAnIdentifierAndHandsOutNothing) {
-  const std::vector<standin::Array> inputs =
-      testing::column_inputs({1, 5}, {5, 5}, 3.5, 2147483647.0, 1e-12, 0.0);
+// A whole table for 2^31 entries would take 16 GiB.
+TEST(GatewayMemory, LargestMaxSumIsServedUnderACap) {
+  const standin::CallResult small = call_with_max_sum(1000);
+  standin::CallResult largest;
+  {
+    const AddressSpaceCap cap(testing::kCallAddressSpace);
+    ASSERT_TRUE(cap.capped());
+    largest = call_with_max_sum(2147483647.0);
+  }
+  ASSERT_FALSE(largest.error);
+  EXPECT_TRUE(
+      testing::same_bits(standin::contents_of(largest.outputs[0].get()).real,
+                         standin::contents_of(small.outputs[0].get()).real));
+}
 
+TEST(GatewayMemory,
+     UnavailableBudgetRefusesWithAnIdentifierAndHandsOutNothing) {
   standin::CallResult result;
   {
-    const AddressSpaceCap cap(rlim_t{4} << 30);
+    const AddressSpaceCap cap(testing::address_space_in_use() +
+                              (rlim_t{1} << 20));
     ASSERT_TRUE(cap.capped());
-    result = standin::call_module(&mexFunction, 2, handles_of(inputs));
+    result = call_with_max_sum(2147483647.0);
   }
 
   ASSERT_TRUE(result.error);
@@ -73,7 +58,6 @@ TEST(GatewayOutOfMemory, RefusesWithAnIdentifierAndHandsOutNothing) {
   }
   EXPECT_TRUE(result.messages.empty());
 }
-
 #endif
 
 }  // namespace

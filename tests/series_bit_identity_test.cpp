@@ -1,7 +1,7 @@
 // The kernel against the literal one, bit for bit, results and messages:
-// the lazy table, the per-sample values formed once and the vector passes on
-// every instruction-set path change how the work is done, never what it
-// gives.
+// the windowed table, the per-sample values formed once and the vector
+// passes on every instruction-set path change how the work is done, never
+// what it gives.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +21,11 @@ namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+// The log_norm table in a window of two blocks of 16 entries: the walks
+// leave it all the time, go back into blocks it has let go, and start far
+// above the last checkpoint. The literal kernel holds the whole table.
+constexpr TableGeometry tiny_window{32, 16};
 
 struct Workload {
   std::string name;
@@ -97,6 +102,19 @@ std::vector<Workload> workloads() {
                                c.tol =
                                    std::numeric_limits<double>::denorm_min();
                              })},
+      // k_start about 10000, 5, 20000, 0, 10000 and 1500 in turn: each
+      // sample's walk of thousands of terms lies far from the last one's.
+      {"distant_starts", with(SeriesCall{},
+                              [](SeriesCall& c) {
+                                c.x = {2e4, 10, 4e4, 1, 2e4, 3e3};
+                                c.lambda = c.x;
+                                c.max_sum = 100000;
+                                c.tol = 1e-300;
+                              })},
+      // Every term is +inf, above any tol: each upward pass runs to MAX_SUM
+      // and each downward pass back to 0.
+      {"every_term_above_tol",
+       with(mixed_samples(3000), [](SeriesCall& c) { c.log_norm0 = -1e308; })},
       {"no_samples",
        with(mixed_samples(1000), [](SeriesCall& c) { c.x.clear(); })},
       {"negative_max_sum", mixed_samples(-3)},
@@ -188,6 +206,13 @@ TEST_P(SeriesBitIdentity, DoubleOnEveryTermPathMatchesTheLiteralKernel) {
           return evaluate_series_double_on(path, arguments...);
         }};
     expect_same_outcome(on_path, literal, GetParam().call);
+    const ArithmeticVariant in_tiny_window{
+        std::string(term_path_name(path)) + " in a tiny window",
+        [path](auto... arguments) {
+          return evaluate_series_double_windowed(path, tiny_window,
+                                                 arguments...);
+        }};
+    expect_same_outcome(in_tiny_window, literal, GetParam().call);
   }
 #if KELVARO_SIMD_TERMS
   if (term_path_available(TermPath::avx)) {
@@ -204,6 +229,11 @@ TEST_P(SeriesBitIdentity, DoubleOnEveryTermPathMatchesTheLiteralKernel) {
 TEST_P(SeriesBitIdentity, ExtendedMatchesTheLiteralKernel) {
   const ArithmeticVariant literal{"literal extended", literal::series_extended};
   expect_same_outcome(extended_variant(), literal, GetParam().call);
+  const ArithmeticVariant in_tiny_window{
+      "extended in a tiny window", [](auto... arguments) {
+        return evaluate_series_extended_windowed(tiny_window, arguments...);
+      }};
+  expect_same_outcome(in_tiny_window, literal, GetParam().call);
 }
 #endif
 

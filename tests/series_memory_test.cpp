@@ -1,11 +1,16 @@
-// The table for MAX_SUM + 1 entries may not be available: the kernel then
-// says so and writes nothing.
+// A call's memory does not grow with MAX_SUM or with the indices walked:
+// the largest MAX_SUM and a sample whose walk starts at index 1e7 run under
+// an address-space cap far below their whole table, with its bits. Only a
+// budget of a few MiB that cannot be had is reported, and then nothing is
+// written.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
+#include "address_space.h"
+#include "literal_series.h"
 #include "sanitizers.h"
 #include "series_call.h"
 
@@ -17,47 +22,60 @@ constexpr std::int32_t largest_max_sum =
 
 class SeriesMemory : public ::testing::TestWithParam<ArithmeticVariant> {};
 
-// Either the 16 GiB table exists (its entries are filled only as far as the
-// samples reach, so this is quick) and the result is the one of a small
-// MAX_SUM, or the kernel reports that it could not allocate it.
-TEST_P(SeriesMemory, LargestMaxSumFinishesOrReportsOutOfMemory) {
-  SeriesCall call;
-  call.x = {0.1, 1, 5, 20, 100};
-  call.lambda = {5, 5, 5, 50, 500};
-  const SeriesOutcome small = run_series(GetParam(), call);
-  call.max_sum = largest_max_sum;
-  const SeriesOutcome huge = run_series(GetParam(), call);
-  if (huge.status == SeriesStatus::ok) {
-    EXPECT_EQ(huge.density, small.density);
-  } else {
-    EXPECT_EQ(huge.status, SeriesStatus::out_of_memory);
-    EXPECT_EQ(huge.density, std::vector<double>(5, -12345.0));
-  }
-  EXPECT_TRUE(huge.messages.empty());
+#if !KELVARO_ADDRESS_SANITIZER
+// Runs the call with the address space capped, in a child process that
+// exits 0 only when the outcome is the expected one.
+void expect_outcome_under_cap(const ArithmeticVariant& variant,
+                              const SeriesCall& call,
+                              const SeriesOutcome& expected, rlim_t cap) {
+  EXPECT_EXIT(
+      {
+        const AddressSpaceCap capped(cap);
+        const SeriesOutcome outcome = run_series(variant, call);
+        const bool same =
+            capped.capped() && outcome.status == expected.status &&
+            outcome.density.size() == expected.density.size() &&
+            std::memcmp(outcome.density.data(), expected.density.data(),
+                        outcome.density.size() * sizeof(double)) == 0 &&
+            outcome.messages == expected.messages;
+        std::exit(same ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
-#if !KELVARO_ADDRESS_SANITIZER
-// With the address space capped the allocation must fail: the child exits 0
-// only when the kernel said so and left density alone.
-[[noreturn]] void call_with_capped_address_space(
-    const ArithmeticVariant& variant) {
-  rlimit cap{};
-  cap.rlim_cur = cap.rlim_max = rlim_t{1} << 30;
-  setrlimit(RLIMIT_AS, &cap);
+// The literal kernel of the same arithmetic, which holds the whole table.
+SeriesFunction literal_of(const ArithmeticVariant& variant) {
+#if KELVARO_HAS_EXTENDED
+  if (variant.name == "extended") return literal::series_extended;
+#endif
+  (void)variant;
+  return literal::series_double;
+}
+
+// The whole table would take 16 GiB; the walks here reach index 1e7 + a
+// few thousand, where the literal kernel's table of 1.2e7 entries still
+// serves, and a sample at index 0 between them sends the window back.
+TEST_P(SeriesMemory, LargestMaxSumRunsUnderACapWithTheWholeTablesBits) {
+  SeriesCall call;
+  call.x = {2e7, 1, 2e7 + 7};
+  call.lambda = {2e7, 5, 2e7};
+  call.max_sum = 12000000;
+  const SeriesOutcome expected =
+      run_series({"literal", literal_of(GetParam())}, call);
+  ASSERT_EQ(expected.status, SeriesStatus::ok);
+  call.max_sum = largest_max_sum;
+  expect_outcome_under_cap(GetParam(), call, expected, kCallAddressSpace);
+}
+
+// A call whose few MiB cannot be had says so and writes nothing.
+TEST_P(SeriesMemory, UnavailableBudgetIsReportedAndNothingIsWritten) {
   SeriesCall call;
   call.x = {1};
   call.lambda = {5};
   call.max_sum = largest_max_sum;
-  const SeriesOutcome outcome = run_series(variant, call);
-  const bool reported = outcome.status == SeriesStatus::out_of_memory &&
-                        outcome.density[0] == -12345.0 &&
-                        outcome.messages.empty();
-  std::exit(reported ? 0 : 1);
-}
-
-TEST_P(SeriesMemory, UnavailableTableIsReportedAndNothingIsWritten) {
-  EXPECT_EXIT(call_with_capped_address_space(GetParam()),
-              ::testing::ExitedWithCode(0), "");
+  const SeriesOutcome expected{SeriesStatus::out_of_memory, {-12345.0}, {}};
+  expect_outcome_under_cap(GetParam(), call, expected,
+                           address_space_in_use() + (rlim_t{1} << 20));
 }
 #endif
 

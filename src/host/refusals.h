@@ -50,8 +50,8 @@ inline constexpr Refusal max_sum_range{
     "toward zero"};
 inline constexpr Refusal out_of_memory{
     "kelvaro:outOfMemory",
-    "not enough memory for the table of MAX_SUM + 1 log-normalisers; input 4 "
-    "(MAX_SUM) is too large"};
+    "not enough memory for the kernel's working space (at most 3 MiB, for the "
+    "log-normalisers of input 4 (MAX_SUM))"};
 
 }  // namespace refusals
 }  // namespace kelvaro

@@ -55,7 +55,7 @@
 %                             numeric or logical scalar
 %     kelvaro:maxSum          MAX_SUM is outside 0 ... 2147483647 after
 %                             truncation (NaN and Inf included)
-%     kelvaro:outOfMemory     no memory for MAX_SUM + 1 log-normalisers
+%     kelvaro:outOfMemory     no memory for the working space (3 MiB at most)
 %     kelvaro:notBuilt        kelvaro.mex is missing beside this file
 %
 %   Example

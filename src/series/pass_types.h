@@ -11,13 +11,16 @@
 
 namespace kelvaro {
 
-// The log_norm table as the passes see it: entries 0 to filled are there;
-// extend(reach, last) fills it through last (<= MAX_SUM) and updates filled.
+// The log_norm table as the passes see it: entries first to end - 1 are at
+// window[0] to window[end - first - 1]. hold(reach, lo, hi) makes entries
+// lo to hi readable (0 <= lo <= hi <= MAX_SUM, hi - lo below a vector's
+// width), which may move the window, and updates the fields.
 struct LogNormReach {
-  const double* entries;
-  std::int64_t filled;
+  const double* window;
+  std::int64_t first;
+  std::int64_t end;
   void* table;
-  void (*extend)(LogNormReach& reach, std::int64_t last);
+  void (*hold)(LogNormReach& reach, std::int64_t lo, std::int64_t hi);
 };
 
 // One sample's passes.

@@ -31,13 +31,13 @@ inline std::int32_t start_index(double estimate, std::int32_t max_sum,
 // make_walk(table, max_sum, tol, two_tol) gives the walk of the call's
 // samples (series_walk.h, vector_walk.h).
 template <class Arithmetic, class MakeWalk>
-SeriesStatus evaluate_series_in(MakeWalk make_walk, const double* x,
-                                const double* lambda, double df,
-                                double* density, std::int32_t MAX_SUM,
-                                std::int32_t sample_count, double tol,
-                                double log_norm0) {
+SeriesStatus evaluate_series_in(MakeWalk make_walk, TableGeometry geometry,
+                                const double* x, const double* lambda,
+                                double df, double* density,
+                                std::int32_t MAX_SUM, std::int32_t sample_count,
+                                double tol, double log_norm0) {
   const std::int32_t max_sum = MAX_SUM < 0 ? 0 : MAX_SUM;
-  LogNormTable<Arithmetic> table;
+  LogNormTable<Arithmetic> table(geometry);
   if (!table.allocate(max_sum)) return SeriesStatus::out_of_memory;
   FloatingPointScope<Arithmetic> scope;
   table.start(log_norm0, df);

@@ -41,13 +41,23 @@ SeriesStatus evaluate_series_double_on(TermPath path, const double* x,
                                        double* density, std::int32_t MAX_SUM,
                                        std::int32_t sample_count, double tol,
                                        double log_norm0) {
+  return evaluate_series_double_windowed(path, default_table_geometry, x,
+                                         lambda, df, density, MAX_SUM,
+                                         sample_count, tol, log_norm0);
+}
+
+SeriesStatus evaluate_series_double_windowed(
+    TermPath path, TableGeometry geometry, const double* x,
+    const double* lambda, double df, double* density, std::int32_t MAX_SUM,
+    std::int32_t sample_count, double tol, double log_norm0) {
   if (const VectorPasses* passes = vector_passes(path)) {
-    return evaluate_series_double_with(*passes, x, lambda, df, density, MAX_SUM,
-                                       sample_count, tol, log_norm0);
+    return evaluate_series_in<DoubleArithmetic>(on_vectors(*passes), geometry,
+                                                x, lambda, df, density, MAX_SUM,
+                                                sample_count, tol, log_norm0);
   }
-  return evaluate_series_in<DoubleArithmetic>(term_by_term<DoubleArithmetic>, x,
-                                              lambda, df, density, MAX_SUM,
-                                              sample_count, tol, log_norm0);
+  return evaluate_series_in<DoubleArithmetic>(
+      term_by_term<DoubleArithmetic>, geometry, x, lambda, df, density, MAX_SUM,
+      sample_count, tol, log_norm0);
 }
 
 SeriesStatus evaluate_series_double_with(const VectorPasses& passes,
@@ -56,9 +66,9 @@ SeriesStatus evaluate_series_double_with(const VectorPasses& passes,
                                          std::int32_t MAX_SUM,
                                          std::int32_t sample_count, double tol,
                                          double log_norm0) {
-  return evaluate_series_in<DoubleArithmetic>(on_vectors(passes), x, lambda, df,
-                                              density, MAX_SUM, sample_count,
-                                              tol, log_norm0);
+  return evaluate_series_in<DoubleArithmetic>(
+      on_vectors(passes), default_table_geometry, x, lambda, df, density,
+      MAX_SUM, sample_count, tol, log_norm0);
 }
 
 #if KELVARO_HAS_EXTENDED
@@ -67,9 +77,18 @@ SeriesStatus evaluate_series_extended(const double* x, const double* lambda,
                                       std::int32_t MAX_SUM,
                                       std::int32_t sample_count, double tol,
                                       double log_norm0) {
+  return evaluate_series_extended_windowed(default_table_geometry, x, lambda,
+                                           df, density, MAX_SUM, sample_count,
+                                           tol, log_norm0);
+}
+
+SeriesStatus evaluate_series_extended_windowed(
+    TableGeometry geometry, const double* x, const double* lambda, double df,
+    double* density, std::int32_t MAX_SUM, std::int32_t sample_count,
+    double tol, double log_norm0) {
   return evaluate_series_in<ExtendedArithmetic>(
-      term_by_term<ExtendedArithmetic>, x, lambda, df, density, MAX_SUM,
-      sample_count, tol, log_norm0);
+      term_by_term<ExtendedArithmetic>, geometry, x, lambda, df, density,
+      MAX_SUM, sample_count, tol, log_norm0);
 }
 #endif
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "evaluate_series.h"
+#include "table_geometry.h"
 #include "term_path.h"
 
 namespace kelvaro {
@@ -36,6 +37,20 @@ namespace kelvaro {
     const double* x, const double* lambda, double df, double* density,
     std::int32_t MAX_SUM, std::int32_t sample_count, double tol,
     double log_norm0);
+#endif
+
+// As evaluate_series_double_on and evaluate_series_extended, with the
+// log_norm table held in a window of another size, so that tests can make
+// the walks leave it and come back with few terms.
+[[nodiscard]] SeriesStatus evaluate_series_double_windowed(
+    TermPath path, TableGeometry geometry, const double* x,
+    const double* lambda, double df, double* density, std::int32_t MAX_SUM,
+    std::int32_t sample_count, double tol, double log_norm0);
+#if KELVARO_HAS_EXTENDED
+[[nodiscard]] SeriesStatus evaluate_series_extended_windowed(
+    TableGeometry geometry, const double* x, const double* lambda, double df,
+    double* density, std::int32_t MAX_SUM, std::int32_t sample_count,
+    double tol, double log_norm0);
 #endif
 
 }  // namespace kelvaro

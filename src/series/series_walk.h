@@ -29,13 +29,13 @@ class SeriesWalk {
     Wide sum = 0.0;
     std::int64_t k = k_start;
     for (Wide previous = two_tol_; previous > tol_ && k <= max_sum_; ++k) {
-      previous = Arithmetic::term(sample, k, table_.filled_through(k)[k]);
+      previous = Arithmetic::term(sample, k, table_.entry(k));
       sum = Arithmetic::accumulate(sum, previous);
     }
     const std::int64_t upward_end = k;
     k = std::int64_t{k_start} - 1;
     for (Wide previous = two_tol_; previous > tol_ && k >= 0; --k) {
-      previous = Arithmetic::term(sample, k, table_.filled_through(k)[k]);
+      previous = Arithmetic::term(sample, k, table_.entry(k));
       sum = Arithmetic::accumulate(sum, previous);
     }
     return {upward_end, static_cast<double>(sum)};

@@ -127,10 +127,13 @@ class PassesOn {
     return Lanes::load(lanes);
   }
 
-  static const double* entries_through(LogNormReach& log_norm,
-                                       std::int64_t last) {
-    if (last > log_norm.filled) log_norm.extend(log_norm, last);
-    return log_norm.entries;
+  // Entry k of the table, with entries k to last after it.
+  static const double* entries_from(LogNormReach& log_norm, std::int64_t k,
+                                    std::int64_t last) {
+    if (k < log_norm.first || last >= log_norm.end) {
+      log_norm.hold(log_norm, k, last);
+    }
+    return log_norm.window + (k - log_norm.first);
   }
 
   // The buffer's count lives in a local while a pass runs: the compiler
@@ -142,13 +145,12 @@ class PassesOn {
     return 0;
   }
 
-  // Entries k, k - 1, ..., k - count + 1 in ascending lanes, the rest 0.
-  static Vector descending(const double* entries, std::int64_t k, int count) {
-    if (count == width) {
-      return Lanes::reverse(Lanes::load(entries + k - (width - 1)));
-    }
+  // The entry at top and the count - 1 before it, in ascending lanes from
+  // top down, the rest 0.
+  static Vector descending(const double* top, int count) {
+    if (count == width) return Lanes::reverse(Lanes::load(top - (width - 1)));
     alignas(64) double lanes[width] = {};
-    for (int j = 0; j < count; ++j) lanes[j] = entries[k - j];
+    for (int j = 0; j < count; ++j) lanes[j] = top[-j];
     return Lanes::load(lanes);
   }
 
@@ -160,16 +162,19 @@ class PassesOn {
     int queued = buffer.count;
     std::int64_t k = args.k_start;
     while (k <= args.max_sum) {
-      // Whole vectors of entries already filled: no call, no short vector.
+      // Whole vectors of entries in the window: no call, no short vector.
       // The first vector with a lane not surely above tol ends the pass
       // here, unless a lane lies in the band.
+      const double* const window = log_norm.window;
+      const std::int64_t first = log_norm.first;
+      const std::int64_t held_last =
+          log_norm.end - 1 < args.max_sum ? log_norm.end - 1 : args.max_sum;
       const std::int64_t last_whole =
-          (log_norm.filled < args.max_sum ? log_norm.filled : args.max_sum) -
-          (width - 1);
-      const double* const filled = log_norm.entries;
+          k >= first ? held_last - (width - 1) : k - 1;
       Vector index = Lanes::broadcast(static_cast<double>(k)) + lane_index();
       while (k <= last_whole && queued <= TermBuffer::capacity - width) {
-        const Vector exponent = sample.exponent(index, Lanes::load(filled + k));
+        const Vector exponent =
+            sample.exponent(index, Lanes::load(window + (k - first)));
         const Mask above = sample.surely_above(exponent);
         Lanes::store(queue + queued, exponent);
         if (above != every_lane) {
@@ -183,13 +188,13 @@ class PassesOn {
         index = index + Lanes::broadcast(width);
       }
       // One vector that may end the pass, be short, have a lane in the
-      // band, reach past the filled entries or find the buffer full.
+      // band, reach outside the window or find the buffer full.
       const std::int64_t left = std::int64_t{args.max_sum} - k + 1;
       const int count = left < width ? static_cast<int>(left) : width;
       queued = make_room(buffer, queued);
       // Entries past MAX_SUM do not exist: a short vector loads only those
       // it covers.
-      const double* reached = entries_through(log_norm, k + count - 1) + k;
+      const double* reached = entries_from(log_norm, k, k + count - 1);
       const Vector norm =
           count == width ? Lanes::load(reached) : load_first(reached, count);
       const Vector exponent = sample.exponent(index, norm);
@@ -204,20 +209,23 @@ class PassesOn {
   }
 
   // Indices k_start - 1, k_start - 2, ..., down to 0: lane j holds index
-  // k - j, so the queue stays in visiting order. The upward pass has filled
-  // every entry below k_start.
-  static void downward(const PassArgs& args, const LogNormReach& log_norm,
+  // k - j, so the queue stays in visiting order.
+  static void downward(const PassArgs& args, LogNormReach& log_norm,
                        TermBuffer& buffer) {
     const SampleLanes sample(args);
-    const double* const entries = log_norm.entries;
     double* const queue = buffer.values;
     int queued = buffer.count;
     std::int64_t k = std::int64_t{args.k_start} - 1;
     while (k >= 0) {
+      // Whole vectors of entries in the window, as in the upward pass.
+      const double* const window = log_norm.window;
+      const std::int64_t first = log_norm.first;
+      const std::int64_t lowest_whole =
+          k < log_norm.end ? first + (width - 1) : k + 1;
       Vector index = Lanes::broadcast(static_cast<double>(k)) - lane_index();
-      while (k >= width - 1 && queued <= TermBuffer::capacity - width) {
+      while (k >= lowest_whole && queued <= TermBuffer::capacity - width) {
         const Vector exponent =
-            sample.exponent(index, descending(entries, k, width));
+            sample.exponent(index, descending(window + (k - first), width));
         const Mask above = sample.surely_above(exponent);
         Lanes::store(queue + queued, exponent);
         if (above != every_lane) {
@@ -232,8 +240,9 @@ class PassesOn {
       if (k < 0) break;
       const int count = k + 1 < width ? static_cast<int>(k + 1) : width;
       queued = make_room(buffer, queued);
-      const Vector exponent =
-          sample.exponent(index, descending(entries, k, count));
+      const double* const top =
+          entries_from(log_norm, k - (count - 1), k) + (count - 1);
+      const Vector exponent = sample.exponent(index, descending(top, count));
       Lanes::store(queue + queued, exponent);
       const Visit visited = visit(exponent, sample, count, buffer);
       queued += visited.lanes;

@@ -31,7 +31,7 @@ class VectorWalk {
   VectorWalk(LogNormTable<DoubleArithmetic>& table, const VectorPasses& passes,
              std::int32_t max_sum, double tol, double two_tol)
       : passes_(passes),
-        log_norm_{table.filled_through(0), 0, &table, &extend},
+        log_norm_{table.window(), table.first(), table.end(), &table, &hold},
         gate_open_(two_tol > tol) {
     constexpr double margin = 0x1p-20;
     constexpr double inf = std::numeric_limits<double>::infinity();
@@ -52,10 +52,12 @@ class VectorWalk {
   }
 
  private:
-  static void extend(LogNormReach& reach, std::int64_t last) {
-    static_cast<LogNormTable<DoubleArithmetic>*>(reach.table)
-        ->filled_through(last);
-    reach.filled = last;
+  static void hold(LogNormReach& reach, std::int64_t lo, std::int64_t hi) {
+    auto& table = *static_cast<LogNormTable<DoubleArithmetic>*>(reach.table);
+    table.hold(lo, hi);
+    reach.window = table.window();
+    reach.first = table.first();
+    reach.end = table.end();
   }
 
   const VectorPasses& passes_;

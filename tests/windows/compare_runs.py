@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Runs each line of a table through two builds of kelvaro-run and requires
 the same bytes on standard output and standard error and the same exit
-status from both. Also checks that the Windows program, without kelvaro.dll
+status from both: 2 for the runs named "refused", 0 for the others. Also checks that the Windows program, without kelvaro.dll
 beside it, says so and fails."""
 import argparse
 import pathlib
@@ -33,7 +33,11 @@ def compare(table, windows, linux):
     for name, arguments, samples in read_table(table):
         got = run(windows + arguments, samples)
         expected = run(linux + arguments, samples)
-        if got == expected:
+        # Both builds refusing a call they should serve is no agreement.
+        if (got[0] == 2) != name.startswith("refused"):
+            failures += 1
+            print(f"WRONG STATUS {got[0]}: {name}: {got[2]!r}")
+        elif got == expected:
             lines = got[1].count(b"\n")
             print(f"same: {name} (status {got[0]}, {lines} densities)")
         else:

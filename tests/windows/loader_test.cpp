@@ -141,9 +141,6 @@ struct Refusal {
   std::size_t input_count;
   std::string identifier;
   std::string message;
-  // Argument refusals come before the outputs exist; the host frees those
-  // of a call it stops.
-  std::size_t arrays_created = 0;
 };
 
 void check_refusal(standin::EntryPoint mex_function, const Refusal& call) {
@@ -152,8 +149,8 @@ void check_refusal(standin::EntryPoint mex_function, const Refusal& call) {
   check(result.error && result.error->identifier() == call.identifier &&
             result.error->what() == call.message,
         call.name + ": refused with " + call.identifier);
-  check(result.arrays_created == call.arrays_created && result.messages.empty(),
-        call.name + ": nothing else created, and nothing said");
+  check(result.arrays_created == 0 && result.messages.empty(),
+        call.name + ": nothing created or said");
 }
 
 #if defined(__x86_64__)
@@ -199,6 +196,13 @@ int main() {
        {0.00481980663998, 0.0305340640580, 0.0861111372850, 0.000854598667568,
         5.14820963107e-37},
        {}},
+      // A whole table of 2^31 doubles would take 16 GiB, more than 32 bits
+      // address; the call needs a few MiB.
+      {"MAX_SUM 2^31-1 is served",
+       2147483647,
+       {0.00481980663998, 0.0305340640580, 0.0861111372850, 0.000854598667568,
+        5.14820963107e-37},
+       {}},
       {"MAX_SUM 5 warns for every sample",
        5,
        {0.00481980663997, 0.0305340378098, 0.0859069019571, 3.58009513500e-8,
@@ -211,18 +215,11 @@ int main() {
        {0, 1, 2, 3, 4}},
   };
   const std::vector<Refusal> refusals = {
-    {"five inputs", 1000, 5, "kelvaro:nargin",
-     "needs 6 inputs: x, lambda, df, MAX_SUM, tol, log_norm0"},
-    {"negative MAX_SUM", -1, 6, "kelvaro:maxSum",
-     "input 4 (MAX_SUM) must be a number from 0 to 2147483647 after "
-     "truncation toward zero"},
-#if !defined(_WIN64)
-    // A table of 2^31 doubles needs 16 GiB: more than 32 bits address.
-    {"MAX_SUM 2^31-1", 2147483647, 6, "kelvaro:outOfMemory",
-     "not enough memory for the table of MAX_SUM + 1 log-normalisers; "
-     "input 4 (MAX_SUM) is too large",
-     2},
-#endif
+      {"five inputs", 1000, 5, "kelvaro:nargin",
+       "needs 6 inputs: x, lambda, df, MAX_SUM, tol, log_norm0"},
+      {"negative MAX_SUM", -1, 6, "kelvaro:maxSum",
+       "input 4 (MAX_SUM) must be a number from 0 to 2147483647 after "
+       "truncation toward zero"},
   };
   // The host's error service leaves the module without unwinding it: after
   // each refusal the host and the module must still serve a call.
