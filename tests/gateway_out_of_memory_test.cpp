@@ -41,6 +41,9 @@ TEST(GatewayMemory, LargestMaxSumIsServedUnderACap) {
 
 TEST(GatewayMemory,
      UnavailableBudgetRefusesWithAnIdentifierAndHandsOutNothing) {
+  if (!testing::address_space_caps_work()) {
+    GTEST_SKIP() << testing::address_space_caps_ignored;
+  }
   standin::CallResult result;
   {
     const AddressSpaceCap cap(testing::address_space_in_use() +

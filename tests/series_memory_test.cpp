@@ -56,6 +56,9 @@ SeriesFunction literal_of(const ArithmeticVariant& variant) {
 // few thousand, where the literal kernel's table of 1.2e7 entries still
 // serves, and a sample at index 0 between them sends the window back.
 TEST_P(SeriesMemory, LargestMaxSumRunsUnderACapWithTheWholeTablesBits) {
+  if (GetParam().name == "double" && !doubles_are_ieee) {
+    GTEST_SKIP() << doubles_not_ieee;
+  }
   SeriesCall call;
   call.x = {2e7, 1, 2e7 + 7};
   call.lambda = {2e7, 5, 2e7};
@@ -69,6 +72,7 @@ TEST_P(SeriesMemory, LargestMaxSumRunsUnderACapWithTheWholeTablesBits) {
 
 // A call whose few MiB cannot be had says so and writes nothing.
 TEST_P(SeriesMemory, UnavailableBudgetIsReportedAndNothingIsWritten) {
+  if (!address_space_caps_work()) GTEST_SKIP() << address_space_caps_ignored;
   SeriesCall call;
   call.x = {1};
   call.lambda = {5};

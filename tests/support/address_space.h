@@ -3,9 +3,11 @@
 #pragma once
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 
 namespace kelvaro::testing {
@@ -40,5 +42,23 @@ class AddressSpaceCap {
   rlimit saved_{};
   bool capped_ = false;
 };
+
+// Whether a cap just above the address space in use stops an allocation of
+// 64 MiB. It does not under qemu's user-mode emulation, which takes the
+// cap without applying it; tests of a budget that cannot be had skip there.
+inline bool address_space_caps_work() {
+  const pid_t child = fork();
+  if (child == 0) {
+    const AddressSpaceCap cap(address_space_in_use() + (rlim_t{1} << 20));
+    void* volatile block = std::malloc(std::size_t{64} << 20);
+    _exit(cap.capped() && block == nullptr ? 0 : 1);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child &&
+         WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+inline constexpr char address_space_caps_ignored[] =
+    "an address-space cap has no effect here (qemu's user-mode emulation)";
 
 }  // namespace kelvaro::testing
