@@ -129,6 +129,10 @@ end
 %! assert (kelvaro (x, lambda, df, 1000, 0, log_norm0), zeros (5, 1));
 %! assert (isnan (kelvaro ([0; -1; NaN], [5; 5; 5], df, 1000, 1e-12, 0)));
 
+%!assert (kelvaro (1, 5, 3.5, 1000, 1e-12, gammaln (1.75)), 0.0305340640580, -2e-11)
+%!assert (kelvaro ([1; 5], [5; 5], 3.5, 1000, 0, gammaln (1.75)), [0; 0])
+%!assert (nthargout (2, @kelvaro, [1; 5], [5; 5], 3.5, 1000, 1e-12, 0), [0; 0])
+
 %!error id=kelvaro:nargin kelvaro (1, 5, 3.5, 1000, 1e-12)
 %!error id=kelvaro:nargout [a, b, c] = kelvaro (1, 5, 3.5, 1000, 1e-12, 0)
 %!error id=kelvaro:xType kelvaro (single (1), 5, 3.5, 1000, 1e-12, 0)
