@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
   cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev clang-format
   python3-mpmath
-  # SLEEF's vector exponential, for the double arithmetic's SIMD terms.
-  libsleef-dev
+  # MPFR, against which the exponential and the logarithm are measured.
+  libmpfr-dev
   # The benchmark's yardsticks: Boost.Math and libRmath.
   libboost-math-dev r-mathlib
   # Sanitizers, libFuzzer and leak checks.

@@ -1,10 +1,6 @@
 // Compiled for AVX: GCC's generic 64-byte vectors become pairs of AVX
-// operations, and the exponential is SLEEF's four-lane one on each half,
-// which gives the bits of its eight-lane one.
+// operations, the eight-lane exponential among them.
 #include "eight_lane_passes.h"
-
-#include <immintrin.h>
-#include <sleef.h>
 
 #include <cstring>
 
@@ -25,14 +21,6 @@ struct EightLanes {
     return a;
   }
   static void store(double* p, Vector a) { std::memcpy(p, &a, sizeof a); }
-  static Vector exp(Vector a) {
-    __m256d halves[2];
-    std::memcpy(halves, &a, sizeof a);
-    halves[0] = Sleef_cinz_expd4_u10avx(halves[0]);
-    halves[1] = Sleef_cinz_expd4_u10avx(halves[1]);
-    std::memcpy(&a, halves, sizeof a);
-    return a;
-  }
   static Vector reverse(Vector a) {
     return __builtin_shufflevector(a, a, 7, 6, 5, 4, 3, 2, 1, 0);
   }

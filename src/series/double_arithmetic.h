@@ -1,4 +1,7 @@
-// Every value an IEEE double, as on a 64-bit host with SSE2 arithmetic.
+// Every value an IEEE double, as on a 64-bit host with SSE2 arithmetic. The
+// exponential and the logarithm are the kernel's own (elementary.h,
+// logarithm.cpp), made of IEEE operations alone, so a call gives the same
+// bits on every processor and system.
 #pragma once
 
 #include <cfenv>
@@ -8,6 +11,7 @@
 
 #include "call_constants.h"
 #include "exponential.h"
+#include "logarithm.h"
 
 namespace kelvaro {
 
@@ -27,7 +31,7 @@ struct DoubleArithmetic {
   // One logarithm of the product, not a sum of two logarithms.
   static double next_log_norm(double previous, std::int64_t j, double offset) {
     const double jd = static_cast<double>(j);
-    return previous + std::log((jd - offset) * jd);
+    return previous + logarithm((jd - offset) * jd);
   }
 
   static CallConstants call_constants(double df, std::int32_t max_sum,
@@ -46,8 +50,8 @@ struct DoubleArithmetic {
   }
 
   static Sample sample(double x, double lambda, double df) {
-    const double u = std::log(x * 0.5);
-    const double v = std::log((lambda * x) * 0.25);
+    const double u = logarithm(x * 0.5);
+    const double v = logarithm((lambda * x) * 0.25);
     const double p = (u * (df - 2)) * -0.5;
     const double q = (lambda + x) * -0.5;
     return {v, p - q};

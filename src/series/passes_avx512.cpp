@@ -1,7 +1,7 @@
 // Eight lanes. Compiled for AVX-512F and called only where the processor has
-// it; SLEEF's no-FMA build keeps its bits those of the others.
+// it; no operation is fused (-ffp-contract=off), so its bits are those of
+// the others.
 #include <immintrin.h>
-#include <sleef.h>
 
 #include "term_path.h"
 #include "vector_passes.h"
@@ -15,7 +15,6 @@ struct Avx512Lanes {
   static Vector broadcast(double a) { return _mm512_set1_pd(a); }
   static Vector load(const double* p) { return _mm512_loadu_pd(p); }
   static void store(double* p, Vector a) { _mm512_storeu_pd(p, a); }
-  static Vector exp(Vector a) { return Sleef_cinz_expd8_u10avx512fnofma(a); }
   // The masked form with every lane selected: the unmasked one starts from
   // an undefined vector, which GCC 12 warns about.
   static Vector reverse(Vector a) {

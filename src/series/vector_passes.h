@@ -9,17 +9,19 @@
 // nothing for the exponential loop to wait on but its own work.
 //
 // Lanes (defined by the including file) supplies, for Vector, a vector of
-// width doubles: broadcast, load and store (unaligned), exp (SLEEF's
-// deterministic exponential of that width), reverse (lane order), and
-// greater / greater_equal (bit j set where lane j of a is > / >= that of b;
-// false for NaN). Arithmetic uses the compiler's vector operators: each
-// lane is rounded as the scalar operation would be, and nothing is fused.
+// width doubles: broadcast, load and store (unaligned), reverse (lane
+// order), and greater / greater_equal (bit j set where lane j of a is > / >=
+// that of b; false for NaN). Arithmetic uses the compiler's vector
+// operators: each lane is rounded as the scalar operation would be, and
+// nothing is fused. The exponential is elementary.h's at this width, whose
+// bits are those of the one-lane exponential.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
+#include "elementary.h"
 #include "pass_types.h"
 
 namespace kelvaro {
@@ -44,13 +46,18 @@ class PassesOn {
     return Lanes::load(index);
   }
 
+  static Vector exp(Vector a) {
+    using Doubles = typename DoublesWide<width>::type;
+    return (Vector)exponential_lanes((Doubles)a);
+  }
+
   // t = e^L for finite L and NaN otherwise (the positive quiet NaN, as the
   // scalar term gives): L - L is 0 exactly for finite L and NaN for the rest.
   static Vector terms_of(Vector exponent) {
     const Vector nan =
         Lanes::broadcast(std::numeric_limits<double>::quiet_NaN());
     const auto finite = (exponent - exponent) == 0;
-    return finite ? Lanes::exp(exponent) : nan;
+    return finite ? exp(exponent) : nan;
   }
 
   // A sample's values in every lane, formed once per pass.
@@ -257,7 +264,7 @@ class PassesOn {
   template <bool all_finite>
   static void exponentiate_vector(double* at) {
     const Vector exponent = Lanes::load(at);
-    Lanes::store(at, all_finite ? Lanes::exp(exponent) : terms_of(exponent));
+    Lanes::store(at, all_finite ? exp(exponent) : terms_of(exponent));
   }
 
   // Whole vectors: the lanes past count hold whatever was there and are

@@ -7,14 +7,15 @@
 #include "exponential.h"
 #include "literal_series.h"
 #include "literal_walk.h"
+#include "logarithm.h"
 
 namespace kelvaro::literal {
 namespace {
 
 double term(double x, double lambda, double df, std::int32_t k,
             double log_norm_k) {
-  const double u = std::log(x * 0.5);
-  const double v = std::log((lambda * x) * 0.25);
+  const double u = logarithm(x * 0.5);
+  const double v = logarithm((lambda * x) * 0.25);
   const double p = (u * (df - 2)) * -0.5;
   const double q = (lambda + x) * -0.5;
   const double exponent = ((v * k) - (p - q)) - log_norm_k;
@@ -29,7 +30,7 @@ std::vector<double> log_norm_table_double(std::int32_t MAX_SUM, double df,
   const double c = (df - 2) * -0.5;
   return log_norm_table(
       MAX_SUM, log_norm0, [c](double previous, std::int32_t j) {
-        return previous + std::log((j - c) * static_cast<double>(j));
+        return previous + logarithm((j - c) * static_cast<double>(j));
       });
 }
 

@@ -6,31 +6,16 @@ beside it, says so and fails."""
 import argparse
 import pathlib
 import shutil
-import subprocess
 import sys
 import tempfile
 
-
-def read_table(path):
-    runs = []
-    for line in pathlib.Path(path).read_text().splitlines():
-        if not line.strip() or line.startswith("#"):
-            continue
-        name, arguments, samples = (field.strip() for field in line.split("|"))
-        text = "".join(s.strip() + "\n" for s in samples.split(";") if s.strip())
-        runs.append((name, arguments.split(), text))
-    return runs
-
-
-def run(command, stdin_text, cwd=None):
-    done = subprocess.run(command, input=stdin_text.encode(), capture_output=True,
-                          cwd=cwd, timeout=600)
-    return done.returncode, done.stdout, done.stderr
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent))
+from runs_table import read_table, run  # noqa: E402
 
 
 def compare(table, windows, linux):
     failures = 0
-    for name, arguments, samples in read_table(table):
+    for name, arguments, samples, _ in read_table(table):
         got = run(windows + arguments, samples)
         expected = run(linux + arguments, samples)
         # Both builds refusing a call they should serve is no agreement.

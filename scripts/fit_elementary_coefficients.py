@@ -1,0 +1,41 @@
+#!/usr/bin/python3
+"""Coefficients of the polynomials in src/series/elementary.h, fitted with
+mpmath at 60 digits by Chebyshev interpolation (near-minimax), and the
+largest error of each fit on its interval. Run with /usr/bin/python3
+(Debian's python3-mpmath).
+
+exp: e^r = 1 + r + r^2 P(r) on |r| <= ln2/2 + 2^-40, P(r) ~ (e^r - 1 - r)/r^2.
+log: ln((1+s)/(1-s)) = 2s + s R(z), z = s^2, on 0 <= z <= (3-2sqrt2)^2 + 2^-40
+     (s = f/(2+f) for 1+f in [sqrt2/2, sqrt2]), R(z) = z G(z),
+     G(z) ~ (2 atanh(sqrt z)/sqrt z - 2)/z."""
+import mpmath
+
+mpmath.mp.dps = 60
+
+
+def show(name, f, interval, degree):
+    coefficients, error = mpmath.chebyfit(f, interval, degree + 1, error=True)
+    print(f"// {name}: degree {degree} on [{mpmath.nstr(interval[0], 6)}, "
+          f"{mpmath.nstr(interval[1], 6)}], fit error {mpmath.nstr(error, 3)}")
+    # Lowest degree first, as Horner's rule runs backwards over them.
+    for c in reversed(coefficients):
+        print(f"    {float(c).hex()},  // {mpmath.nstr(c, 17)}")
+
+
+def exp_p(r):
+    if abs(r) < mpmath.mpf(10) ** -20:
+        return mpmath.mpf(1) / 2 + r / 6
+    return (mpmath.exp(r) - 1 - r) / r**2
+
+
+def log_g(z):
+    if z < mpmath.mpf(10) ** -30:
+        return mpmath.mpf(2) / 3 + 2 * z / 5
+    s = mpmath.sqrt(z)
+    return (2 * mpmath.atanh(s) / s - 2) / z
+
+
+a = mpmath.log(2) / 2 + mpmath.mpf(2) ** -40
+show("exp P(r)", exp_p, [-a, a], 10)
+zmax = (3 - 2 * mpmath.sqrt(2)) ** 2 + mpmath.mpf(2) ** -40
+show("log G(z)", log_g, [0, zmax], 7)

@@ -1,0 +1,149 @@
+// The exponential of the double arithmetic, written once for every lane
+// count: one lane (the scalar path), two (SSE2), four (AVX) and eight
+// (AVX-512, or any processor through the compiler's generic vectors). It
+// uses only IEEE additions, subtractions and multiplications of doubles,
+// each rounded to nearest (the files are compiled with -ffp-contract=off,
+// so nothing is fused), bit moves and selections. Its result is thus a
+// function of its argument alone: the same bits on every processor, vector
+// width and compiler that keeps IEEE double arithmetic (x86-64 with SSE2 or
+// wider, AArch64).
+//
+// Method (Cody and Waite's reduction, a polynomial, exact scaling):
+//   n = nearest integer to x log2(e), r = x - n ln2, |r| <= ln2/2 + 1e-13;
+//   ln2 = ln2_hi + ln2_lo with ln2_hi 42 bits wide, so that n ln2_hi is
+//   exact for |n| < 2^11 and x - n ln2_hi is exact (Sterbenz); the reduced
+//   argument is then r + r_err exactly up to 1e-29, with r and r_err from
+//   one subtraction and its error;
+//   e^r = 1 + r + r^2 P(r), P of degree 10 (scripts/
+//   fit_elementary_coefficients.py, fit error 1.4e-18 relative);
+//   1 + r is split exactly into s + e (|r| < 1), and the result is
+//   s + (e + (r^2 P(r) + r_err (1 + r))), rounded once at the end;
+//   2^n is applied as two normal powers of two, 2^(n - n/2) 2^(n/2): the
+//   first product is exact, the second rounds once, also into the subnormal
+//   range or to infinity.
+// Arguments above 710 and below -746 are clamped there first, which gives
+// +inf and +0 as the true values round to; NaN stays NaN.
+//
+// Error: at most 0.52 ulp, measured against MPFR over 10^8 arguments per
+// range and the edges (tests/accuracy/, README "Accuracy"); the analysis
+// gives 0.5 ulp for the final rounding plus about 2^-55 from P and the
+// tail.
+//
+// Everything here has internal linkage: each file that includes it, built
+// for its own instruction set, gets its own copy.
+#pragma once
+
+#include <cstdint>
+
+namespace kelvaro {
+namespace {
+
+typedef double Doubles1 __attribute__((vector_size(8)));
+typedef double Doubles2 __attribute__((vector_size(16)));
+typedef double Doubles4 __attribute__((vector_size(32)));
+typedef double Doubles8 __attribute__((vector_size(64)));
+typedef std::int64_t Integers1 __attribute__((vector_size(8)));
+typedef std::int64_t Integers2 __attribute__((vector_size(16)));
+typedef std::int64_t Integers4 __attribute__((vector_size(32)));
+typedef std::int64_t Integers8 __attribute__((vector_size(64)));
+typedef std::uint64_t Bits1 __attribute__((vector_size(8)));
+typedef std::uint64_t Bits2 __attribute__((vector_size(16)));
+typedef std::uint64_t Bits4 __attribute__((vector_size(32)));
+typedef std::uint64_t Bits8 __attribute__((vector_size(64)));
+
+template <int width>
+struct DoublesWide;
+template <>
+struct DoublesWide<1> {
+  using type = Doubles1;
+};
+template <>
+struct DoublesWide<2> {
+  using type = Doubles2;
+};
+template <>
+struct DoublesWide<4> {
+  using type = Doubles4;
+};
+template <>
+struct DoublesWide<8> {
+  using type = Doubles8;
+};
+
+template <class Doubles>
+struct LanesOf;
+template <>
+struct LanesOf<Doubles1> {
+  using Integers = Integers1;
+  using Bits = Bits1;
+};
+template <>
+struct LanesOf<Doubles2> {
+  using Integers = Integers2;
+  using Bits = Bits2;
+};
+template <>
+struct LanesOf<Doubles4> {
+  using Integers = Integers4;
+  using Bits = Bits4;
+};
+template <>
+struct LanesOf<Doubles8> {
+  using Integers = Integers8;
+  using Bits = Bits8;
+};
+
+// ln 2 = ln2_hi + ln2_lo to 2e-31; ln2_hi has 42 significant bits.
+inline constexpr double ln2_hi = 0x1.62e42fefa3800p-1;
+inline constexpr double ln2_lo = 0x1.ef35793c76730p-45;
+
+template <class Doubles>
+Doubles splat(double value) {
+  return Doubles{} + value;
+}
+
+template <class Doubles>
+Doubles exponential_lanes(Doubles x) {
+  using Integers = typename LanesOf<Doubles>::Integers;
+  using Bits = typename LanesOf<Doubles>::Bits;
+  constexpr double log2_e = 0x1.71547652b82fep0;
+  // Adding 1.5 2^52 rounds to an integer, to nearest with ties to even,
+  // and leaves it in the low bits of the sum.
+  constexpr double shifter = 0x1.8p52;
+  // P(r) ~ (e^r - 1 - r) / r^2, lowest degree first.
+  constexpr double p[] = {
+      0x1.0000000000000p-1,  0x1.5555555555557p-3,  0x1.5555555555556p-5,
+      0x1.11111111100dfp-7,  0x1.6c16c16c162d6p-10, 0x1.a01a01abe62ddp-13,
+      0x1.a01a01a6d7808p-16, 0x1.71de02375656cp-19, 0x1.27e4db67b4303p-22,
+      0x1.af4ddd8488352p-26, 0x1.1f72fc730b52fp-29,
+  };
+
+  const Doubles high = splat<Doubles>(710.0);
+  const Doubles low = splat<Doubles>(-746.0);
+  const Doubles clamped = x > high ? high : (x < low ? low : x);
+
+  const Doubles t = clamped * log2_e + shifter;
+  const Doubles n = t - shifter;
+  const Doubles r_hi = clamped - n * ln2_hi;
+  const Doubles r_lo = n * ln2_lo;
+  const Doubles r = r_hi - r_lo;
+  const Doubles r_err = (r_hi - r) - r_lo;
+
+  Doubles poly = splat<Doubles>(p[10]);
+  for (int i = 9; i >= 0; --i) poly = poly * r + p[i];
+  poly = (r * r) * poly;
+
+  const Doubles s = 1.0 + r;
+  const Doubles e = (1.0 - s) + r;
+  const Doubles y = s + (e + (poly + (r_err + r * r_err)));
+
+  // n from the bits of t; its halves are within [-538, 512].
+  const Integers whole = (Integers)t - (Integers)splat<Doubles>(shifter);
+  const Integers half = whole >> 1;
+  const Doubles first = (Doubles)((Bits)(whole - half + 1023) << 52);
+  const Doubles second = (Doubles)((Bits)(half + 1023) << 52);
+  return (y * first) * second;
+}
+
+}  // namespace
+}  // namespace kelvaro

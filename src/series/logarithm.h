@@ -1,0 +1,12 @@
+// The natural logarithm of the double arithmetic: the same bits on every
+// processor and compiler that keeps IEEE double arithmetic, since it uses
+// only IEEE operations (logarithm.cpp).
+#pragma once
+
+namespace kelvaro {
+
+// ln a, within 0.6 ulp; -inf for +-0, NaN for a < 0 and for NaN, +inf for
+// +inf.
+double logarithm(double a);
+
+}  // namespace kelvaro
