@@ -20,10 +20,12 @@ packages=(
   # The Windows module and its proofs (scripts/test-windows.sh): wine32 runs
   # the 32-bit module, and without its preloader every run fails with
   # "failed to map the shared user data".
-  # The AArch64 build of the same bits, run under qemu-aarch64.
-  g++-aarch64-linux-gnu
+  # The AArch64 build of the same bits, run under qemu-aarch64, and the
+  # 32-bit Linux build of the i386 module's code. Cross compilers, since
+  # g++-multilib conflicts with every one of them.
+  g++-aarch64-linux-gnu g++-i686-linux-gnu
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 wine32:i386
-  wine32-preloader:i386 qemu-user g++-multilib python3-pefile
+  wine32-preloader:i386 qemu-user python3-pefile
 )
 
 missing=()

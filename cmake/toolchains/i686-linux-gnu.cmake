@@ -1,19 +1,29 @@
 # The kernel and the gateway as a 32-bit Linux program with the code
 # generation of the 32-bit Windows module, run under qemu-i386 on a processor
 # without SSE: the tests then see the module's exact arithmetic, and any SSE
-# instruction would stop them.
+# instruction would stop them. Debian's i686 cross compiler, not g++'s
+# -m32: the multilib packages conflict with every cross compiler, the
+# AArch64 one among them.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 
-set(CMAKE_C_COMPILER gcc)
-set(CMAKE_CXX_COMPILER g++)
+set(CMAKE_C_COMPILER i686-linux-gnu-gcc)
+set(CMAKE_CXX_COMPILER i686-linux-gnu-g++)
 include(${CMAKE_CURRENT_LIST_DIR}/i686-code.cmake)
-set(CMAKE_C_FLAGS_INIT "-m32 ${KELVARO_I686_CODE_FLAGS}")
-set(CMAKE_CXX_FLAGS_INIT "-m32 ${KELVARO_I686_CODE_FLAGS}")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-m32")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-m32")
-set(CMAKE_MODULE_LINKER_FLAGS_INIT "-m32")
+set(CMAKE_C_FLAGS_INIT "${KELVARO_I686_CODE_FLAGS}")
+set(CMAKE_CXX_FLAGS_INIT "${KELVARO_I686_CODE_FLAGS}")
+# The programs carry the cross compiler's C++ runtime and need only the C
+# library of Debian's libc6:i386 (which wine32 brings): under qemu-i386, and
+# natively (or through binfmt_misc) where kelvaro-run is compared with the
+# Windows module.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libstdc++ -static-libgcc")
 set(CMAKE_LIBRARY_ARCHITECTURE i386-linux-gnu)
+
+set(CMAKE_FIND_ROOT_PATH /usr/i686-linux-gnu)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # A Pentium II: i686 with MMX and no SSE.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-i386 -cpu pentium2)

@@ -33,6 +33,7 @@
 // for its own instruction set, gets its own copy.
 #pragma once
 
+#include <cfloat>
 #include <cstdint>
 
 namespace kelvaro {
@@ -102,6 +103,20 @@ Doubles splat(double value) {
   return Doubles{} + value;
 }
 
+// a rounded to double. Only a build that keeps wider intermediates (the
+// x87-only 32-bit one, FLT_EVAL_METHOD 2, where the double arithmetic is
+// neither IEEE nor reproducible) needs the store; there the shifter's sum
+// must still be a whole number for the reduction to match the scaling.
+template <class Doubles>
+Doubles rounded(Doubles a) {
+#if FLT_EVAL_METHOD == 0
+  return a;
+#else
+  volatile Doubles kept = a;
+  return kept;
+#endif
+}
+
 template <class Doubles>
 Doubles exponential_lanes(Doubles x) {
   using Integers = typename LanesOf<Doubles>::Integers;
@@ -122,16 +137,26 @@ Doubles exponential_lanes(Doubles x) {
   const Doubles low = splat<Doubles>(-746.0);
   const Doubles clamped = x > high ? high : (x < low ? low : x);
 
-  const Doubles t = clamped * log2_e + shifter;
+  const Doubles t = rounded(clamped * log2_e + shifter);
   const Doubles n = t - shifter;
   const Doubles r_hi = clamped - n * ln2_hi;
   const Doubles r_lo = n * ln2_lo;
   const Doubles r = r_hi - r_lo;
   const Doubles r_err = (r_hi - r) - r_lo;
 
-  Doubles poly = splat<Doubles>(p[10]);
-  for (int i = 9; i >= 0; --i) poly = poly * r + p[i];
-  poly = (r * r) * poly;
+  // Estrin's scheme: pairs, then powers of r^2, for shorter chains.
+  const Doubles r2 = r * r;
+  const Doubles r4 = r2 * r2;
+  const Doubles q01 = p[1] * r + p[0];
+  const Doubles q23 = p[3] * r + p[2];
+  const Doubles q45 = p[5] * r + p[4];
+  const Doubles q67 = p[7] * r + p[6];
+  const Doubles q89 = p[9] * r + p[8];
+  const Doubles q0_3 = q23 * r2 + q01;
+  const Doubles q4_7 = q67 * r2 + q45;
+  const Doubles q8_10 = p[10] * r2 + q89;
+  const Doubles q4_10 = q8_10 * r4 + q4_7;
+  const Doubles poly = r2 * (q4_10 * r4 + q0_3);
 
   const Doubles s = 1.0 + r;
   const Doubles e = (1.0 - s) + r;

@@ -53,9 +53,12 @@ double logarithm(double a) {
   const double f = m - 1.0;
   const double s = f / (2.0 + f);
   const double z = s * s;
-  double r = g[7];
-  for (int i = 6; i >= 0; --i) r = r * z + g[i];
-  r = z * r;
+  // Estrin's scheme, for shorter chains than Horner's.
+  const double z2 = z * z;
+  const double z4 = z2 * z2;
+  const double g0_3 = (g[3] * z + g[2]) * z2 + (g[1] * z + g[0]);
+  const double g4_7 = (g[7] * z + g[6]) * z2 + (g[5] * z + g[4]);
+  const double r = z * (g4_7 * z4 + g0_3);
   const double hfsq = 0.5 * f * f;
   const double dk = k;
   // k ln2_hi + f as hi + hi_err exactly (Knuth's two-sum), so that only the

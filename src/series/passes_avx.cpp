@@ -1,5 +1,6 @@
-// Four lanes. Compiled for AVX alone (no FMA, no AVX2) and called only where
-// the processor has it.
+// Four lanes. Compiled for AVX2 (no FMA: nothing is fused either way) and
+// called only where the processor has it: the exponential's 64-bit integer
+// lanes would cost twice as much on AVX alone, where SSE2 serves instead.
 #include <immintrin.h>
 
 #include "term_path.h"

@@ -24,7 +24,7 @@ bool term_path_available(TermPath path) {
     case TermPath::sse2:
       return true;
     case TermPath::avx:
-      return __builtin_cpu_supports("avx");
+      return __builtin_cpu_supports("avx2");
     case TermPath::avx512:
       return __builtin_cpu_supports("avx512f");
   }

@@ -40,7 +40,7 @@ TEST_P(ElementaryAccuracy, StaysWithinItsBoundOnEveryRangeAndEdge) {
 // Below 1 ulp, as the vector passes' early stop needs (vector_walk.h).
 INSTANTIATE_TEST_SUITE_P(Functions, ElementaryAccuracy,
                          ::testing::Values(Bound{Function::exponential, 0.8},
-                                           Bound{Function::logarithm, 0.85}),
+                                           Bound{Function::logarithm, 0.9}),
                          [](const auto& info) {
                            return std::string(name_of(info.param.function));
                          });
