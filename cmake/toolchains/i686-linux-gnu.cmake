@@ -4,11 +4,11 @@
 # instruction would stop them. Debian's i686 cross compiler, not g++'s
 # -m32: the multilib packages conflict with every cross compiler, the
 # AArch64 one among them.
-set(CMAKE_SYSTEM_NAME Linux)
+set(KELVARO_CROSS_TRIPLET i686-linux-gnu)
+include(${CMAKE_CURRENT_LIST_DIR}/debian-cross-linux.cmake)
 set(CMAKE_SYSTEM_PROCESSOR i686)
+set(CMAKE_LIBRARY_ARCHITECTURE i386-linux-gnu)
 
-set(CMAKE_C_COMPILER i686-linux-gnu-gcc)
-set(CMAKE_CXX_COMPILER i686-linux-gnu-g++)
 include(${CMAKE_CURRENT_LIST_DIR}/i686-code.cmake)
 set(CMAKE_C_FLAGS_INIT "${KELVARO_I686_CODE_FLAGS}")
 set(CMAKE_CXX_FLAGS_INIT "${KELVARO_I686_CODE_FLAGS}")
@@ -17,13 +17,6 @@ set(CMAKE_CXX_FLAGS_INIT "${KELVARO_I686_CODE_FLAGS}")
 # natively (or through binfmt_misc) where kelvaro-run is compared with the
 # Windows module.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libstdc++ -static-libgcc")
-set(CMAKE_LIBRARY_ARCHITECTURE i386-linux-gnu)
-
-set(CMAKE_FIND_ROOT_PATH /usr/i686-linux-gnu)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # A Pentium II: i686 with MMX and no SSE.
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-i386 -cpu pentium2)

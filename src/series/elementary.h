@@ -39,59 +39,12 @@
 namespace kelvaro {
 namespace {
 
-typedef double Doubles1 __attribute__((vector_size(8)));
-typedef double Doubles2 __attribute__((vector_size(16)));
-typedef double Doubles4 __attribute__((vector_size(32)));
-typedef double Doubles8 __attribute__((vector_size(64)));
-typedef std::int64_t Integers1 __attribute__((vector_size(8)));
-typedef std::int64_t Integers2 __attribute__((vector_size(16)));
-typedef std::int64_t Integers4 __attribute__((vector_size(32)));
-typedef std::int64_t Integers8 __attribute__((vector_size(64)));
-typedef std::uint64_t Bits1 __attribute__((vector_size(8)));
-typedef std::uint64_t Bits2 __attribute__((vector_size(16)));
-typedef std::uint64_t Bits4 __attribute__((vector_size(32)));
-typedef std::uint64_t Bits8 __attribute__((vector_size(64)));
-
+// width doubles, and the same number of 64-bit integers for their bits.
 template <int width>
-struct DoublesWide;
-template <>
-struct DoublesWide<1> {
-  using type = Doubles1;
-};
-template <>
-struct DoublesWide<2> {
-  using type = Doubles2;
-};
-template <>
-struct DoublesWide<4> {
-  using type = Doubles4;
-};
-template <>
-struct DoublesWide<8> {
-  using type = Doubles8;
-};
-
-template <class Doubles>
-struct LanesOf;
-template <>
-struct LanesOf<Doubles1> {
-  using Integers = Integers1;
-  using Bits = Bits1;
-};
-template <>
-struct LanesOf<Doubles2> {
-  using Integers = Integers2;
-  using Bits = Bits2;
-};
-template <>
-struct LanesOf<Doubles4> {
-  using Integers = Integers4;
-  using Bits = Bits4;
-};
-template <>
-struct LanesOf<Doubles8> {
-  using Integers = Integers8;
-  using Bits = Bits8;
+struct LaneTypes {
+  typedef double Doubles __attribute__((vector_size(8 * width)));
+  typedef std::int64_t Integers __attribute__((vector_size(8 * width)));
+  typedef std::uint64_t Bits __attribute__((vector_size(8 * width)));
 };
 
 // ln 2 = ln2_hi + ln2_lo to 2e-31; ln2_hi has 42 significant bits.
@@ -117,10 +70,12 @@ Doubles rounded(Doubles a) {
 #endif
 }
 
-template <class Doubles>
-Doubles exponential_lanes(Doubles x) {
-  using Integers = typename LanesOf<Doubles>::Integers;
-  using Bits = typename LanesOf<Doubles>::Bits;
+template <int width>
+typename LaneTypes<width>::Doubles exponential_lanes(
+    typename LaneTypes<width>::Doubles x) {
+  using Doubles = typename LaneTypes<width>::Doubles;
+  using Integers = typename LaneTypes<width>::Integers;
+  using Bits = typename LaneTypes<width>::Bits;
   constexpr double log2_e = 0x1.71547652b82fep0;
   // Adding 1.5 2^52 rounds to an integer, to nearest with ties to even,
   // and leaves it in the low bits of the sum.

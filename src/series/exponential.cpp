@@ -4,6 +4,8 @@
 
 namespace kelvaro {
 
-double exponential(double a) { return exponential_lanes(Doubles1{a})[0]; }
+double exponential(double a) {
+  return exponential_lanes<1>(LaneTypes<1>::Doubles{a})[0];
+}
 
 }  // namespace kelvaro

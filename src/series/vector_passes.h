@@ -47,8 +47,8 @@ class PassesOn {
   }
 
   static Vector exp(Vector a) {
-    using Doubles = typename DoublesWide<width>::type;
-    return (Vector)exponential_lanes((Doubles)a);
+    using Doubles = typename LaneTypes<width>::Doubles;
+    return (Vector)exponential_lanes<width>((Doubles)a);
   }
 
   // t = e^L for finite L and NaN otherwise (the positive quiet NaN, as the
