@@ -32,14 +32,14 @@ configure_build_test double -DKELVARO_ARITHMETIC=double -DKELVARO_REQUIRE_OCTAVE
 
 # The double arithmetic's bits do not depend on the processor: the whole
 # suite again with glibc told that this one has neither FMA nor AVX2, and
-# the kernel, the gateway and kelvaro-run's table of densities on a
+# the kernel, the gateway, kelvaro-run's tests and its table of densities on a
 # processor without AVX or FMA (qemu's Nehalem). Then an AArch64 build
 # under qemu-aarch64, whose tests include the same table.
 echo "=== double, glibc without FMA ==="
 GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2_Usable,-FMA_Usable,-AVX2,-FMA \
   ctest --test-dir build/test-double --output-on-failure -j"$jobs"
 echo "=== double on a Nehalem (qemu-x86_64) ==="
-for program in series_tests gateway_tests; do
+for program in series_tests gateway_tests cli_tests; do
   qemu-x86_64 -cpu Nehalem "build/test-double/tests/$program" --gtest_brief=1
 done
 /usr/bin/python3 tests/check_runs.py tests/data/double_runs.txt \
