@@ -20,9 +20,11 @@ namespace {
 constexpr std::int32_t largest_max_sum =
     std::numeric_limits<std::int32_t>::max();
 
+// Address-space caps cannot run under AddressSanitizer, whose shadow
+// memory needs terabytes of address space.
+#if !KELVARO_ADDRESS_SANITIZER
 class SeriesMemory : public ::testing::TestWithParam<ArithmeticVariant> {};
 
-#if !KELVARO_ADDRESS_SANITIZER
 // Runs the call with the address space capped, in a child process that
 // exits 0 only when the outcome is the expected one.
 void expect_outcome_under_cap(const ArithmeticVariant& variant,
@@ -81,11 +83,11 @@ TEST_P(SeriesMemory, UnavailableBudgetIsReportedAndNothingIsWritten) {
   expect_outcome_under_cap(GetParam(), call, expected,
                            address_space_in_use() + (rlim_t{1} << 20));
 }
-#endif
 
 INSTANTIATE_TEST_SUITE_P(Arithmetics, SeriesMemory,
                          ::testing::ValuesIn(arithmetic_variants()),
                          [](const auto& info) { return info.param.name; });
+#endif
 
 }  // namespace
 }  // namespace kelvaro::testing
