@@ -24,10 +24,14 @@
 // Arguments above 710 and below -746 are clamped there first, which gives
 // +inf and +0 as the true values round to; NaN stays NaN.
 //
-// Error: at most 0.52 ulp, measured against MPFR over 10^8 arguments per
-// range and the edges (tests/accuracy/, README "Accuracy"); the analysis
-// gives 0.5 ulp for the final rounding plus about 2^-55 from P and the
-// tail.
+// P is evaluated by Estrin's scheme, whose short chains matter more here
+// than its few extra roundings.
+//
+// Error: at most 0.66 ulp for normal results and 0.78 ulp for subnormal
+// ones, measured against MPFR over 10^8 arguments and the edges
+// (tests/accuracy/, README "Accuracy"): 0.5 ulp for the final rounding,
+// about 0.15 from P and the tail, and for subnormal results one more
+// rounding.
 //
 // Everything here has internal linkage: each file that includes it, built
 // for its own instruction set, gets its own copy.

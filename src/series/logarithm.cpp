@@ -11,8 +11,10 @@
 // operations on doubles, each rounded to nearest, nothing fused
 // (-ffp-contract=off).
 //
-// Error: at most 0.6 ulp, measured against MPFR (tests/accuracy/, README
-// "Accuracy").
+// Error: at most 0.86 ulp, measured against MPFR over 10^8 arguments and
+// the edges (tests/accuracy/, README "Accuracy"); the worst cases lie near
+// 0.7 and sqrt2, where the correction is a tenth of the result and its
+// roundings (f^2, s, the sum) add to the final one.
 #include "logarithm.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 
 namespace kelvaro {
 
-// ln a, within 0.6 ulp; -inf for +-0, NaN for a < 0 and for NaN, +inf for
+// ln a, within 0.86 ulp; -inf for +-0, NaN for a < 0 and for NaN, +inf for
 // +inf.
 double logarithm(double a);
 
