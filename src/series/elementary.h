@@ -1,5 +1,5 @@
 // The exponential of the double arithmetic, written once for every lane
-// count: one lane (the scalar path), two (SSE2), four (AVX) and eight
+// count: one lane (the scalar path), two (SSE2), four (AVX2) and eight
 // (AVX-512, or any processor through the compiler's generic vectors). It
 // uses only IEEE additions, subtractions and multiplications of doubles,
 // each rounded to nearest (the files are compiled with -ffp-contract=off,
