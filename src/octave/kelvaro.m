@@ -25,7 +25,11 @@
 %                zero; it must then lie in 0 ... 2147483647.
 %     tol        real scalar: each walk stops after the first term that is
 %                not above tol (an absolute bound, e.g. 1e-12). With
-%                tol <= 0, Inf or NaN every density is 0.
+%                tol <= 0, Inf or NaN every density is 0. A density far
+%                below tol is cut short: for full accuracy give about
+%                1e-16 times the smallest density that must be exact
+%                (1e-300 for all of them); the walks, and the time, grow
+%                as tol falls.
 %     log_norm0  real scalar: the first log-normaliser; gammaln (df/2) for
 %                the noncentral chi-square density.
 %     Inputs after the sixth are ignored.
