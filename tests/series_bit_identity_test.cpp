@@ -215,7 +215,7 @@ TEST_P(SeriesBitIdentity, DoubleOnEveryTermPathMatchesTheLiteralKernel) {
     expect_same_outcome(in_tiny_window, literal, GetParam().call);
   }
 #if KELVARO_SIMD_TERMS
-  if (term_path_available(TermPath::avx)) {
+  if (term_path_available(TermPath::avx2)) {
     const ArithmeticVariant eight_lanes{
         "eight lanes on AVX", [](auto... arguments) {
           return evaluate_series_double_with(eight_lane_passes(), arguments...);

@@ -101,7 +101,7 @@ TEST(DoubleRuns, EveryTermPathGivesTheTablesBits) {
                   }});
   }
 #if KELVARO_SIMD_TERMS
-  if (term_path_available(TermPath::avx)) {
+  if (term_path_available(TermPath::avx2)) {
     expect_table({"eight lanes on AVX", [](auto... arguments) {
                     return evaluate_series_double_with(eight_lane_passes(),
                                                        arguments...);

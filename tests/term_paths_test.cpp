@@ -112,7 +112,7 @@ TEST(TermPathDispatch, ChoosesAnAvailablePathAndNeverTheScalarOneOnX86_64) {
   EXPECT_TRUE(term_path_available(chosen));
 #if KELVARO_SIMD_TERMS
   EXPECT_NE(chosen, TermPath::scalar);
-  if (term_path_available(TermPath::avx)) {
+  if (term_path_available(TermPath::avx2)) {
     EXPECT_NE(chosen, TermPath::sse2);
   }
 #endif

@@ -8,8 +8,8 @@ const char* term_path_name(TermPath path) {
       return "scalar";
     case TermPath::sse2:
       return "sse2";
-    case TermPath::avx:
-      return "avx";
+    case TermPath::avx2:
+      return "avx2";
     case TermPath::avx512:
       return "avx512";
   }
@@ -23,7 +23,7 @@ bool term_path_available(TermPath path) {
     case TermPath::scalar:
     case TermPath::sse2:
       return true;
-    case TermPath::avx:
+    case TermPath::avx2:
       return __builtin_cpu_supports("avx2");
     case TermPath::avx512:
       return __builtin_cpu_supports("avx512f");
@@ -36,7 +36,7 @@ bool term_path_available(TermPath path) {
 
 TermPath fastest_term_path() {
   if (term_path_available(TermPath::avx512)) return TermPath::avx512;
-  if (term_path_available(TermPath::avx)) return TermPath::avx;
+  if (term_path_available(TermPath::avx2)) return TermPath::avx2;
   if (term_path_available(TermPath::sse2)) return TermPath::sse2;
   return TermPath::scalar;
 }
@@ -46,8 +46,8 @@ const VectorPasses* vector_passes(TermPath path) {
 #if KELVARO_SIMD_TERMS
     case TermPath::sse2:
       return &sse2_passes();
-    case TermPath::avx:
-      return &avx_passes();
+    case TermPath::avx2:
+      return &avx2_passes();
     case TermPath::avx512:
       return &avx512_passes();
 #endif

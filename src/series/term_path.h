@@ -1,6 +1,6 @@
 // Which instruction set runs the double arithmetic's passes. Every path
-// gives the same bits (the same operations in double, and SLEEF's
-// deterministic exponential in each width); they differ only in speed. The
+// gives the same bits (the same operations in double, and the kernel's own
+// exponential in each width, elementary.h); they differ only in speed. The
 // scalar path walks one term at a time, with the same exponential on one
 // lane.
 #pragma once
@@ -9,10 +9,10 @@
 
 namespace kelvaro {
 
-enum class TermPath { scalar, sse2, avx, avx512 };
+enum class TermPath { scalar, sse2, avx2, avx512 };
 
 inline constexpr TermPath all_term_paths[] = {TermPath::scalar, TermPath::sse2,
-                                              TermPath::avx, TermPath::avx512};
+                                              TermPath::avx2, TermPath::avx512};
 
 const char* term_path_name(TermPath path);
 
@@ -28,7 +28,7 @@ const VectorPasses* vector_passes(TermPath path);
 
 #if KELVARO_SIMD_TERMS
 const VectorPasses& sse2_passes();
-const VectorPasses& avx_passes();
+const VectorPasses& avx2_passes();
 const VectorPasses& avx512_passes();
 #endif
 

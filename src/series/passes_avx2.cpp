@@ -9,7 +9,7 @@
 namespace kelvaro {
 namespace {
 
-struct AvxLanes {
+struct Avx2Lanes {
   using Vector = __m256d;
   static constexpr int width = 4;
   static Vector broadcast(double a) { return _mm256_set1_pd(a); }
@@ -31,6 +31,6 @@ struct AvxLanes {
 
 }  // namespace
 
-const VectorPasses& avx_passes() { return PassesOn<AvxLanes>::table; }
+const VectorPasses& avx2_passes() { return PassesOn<Avx2Lanes>::table; }
 
 }  // namespace kelvaro
