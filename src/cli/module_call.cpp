@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "mex_api.h"
-
 namespace kelvaro::cli {
 
 standin::CallResult call_kelvaro(standin::EntryPoint mex_function,

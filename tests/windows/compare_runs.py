@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Runs each line of a table through two builds of kelvaro-run and requires
 the same bytes on standard output and standard error and the same exit
-status from both: 2 for the runs named "refused", 0 for the others. Also checks that the Windows program, without kelvaro.dll
-beside it, says so and fails."""
+status from both: 2 for the runs named "refused", 0 for the others. Also
+checks that the Windows program, without kelvaro.dll beside it, says so
+and fails."""
 import argparse
 import pathlib
 import shutil
