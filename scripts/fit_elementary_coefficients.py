@@ -4,7 +4,9 @@ mpmath at 60 digits by Chebyshev interpolation (near-minimax), and the
 largest error of each fit on its interval. Run with /usr/bin/python3
 (Debian's python3-mpmath).
 
-exp: e^r = 1 + r + r^2 P(r) on |r| <= ln2/2 + 2^-40, P(r) ~ (e^r - 1 - r)/r^2.
+exp: e^r = 1 + r + r^2 P(r) on |r| <= ln2/32 + 2^-40, P(r) ~ (e^r - 1 - r)/r^2;
+     the table 2^(j/16) = hi + lo, j = 0..15, each rounded to nearest; and
+     ln2 = hi + lo with hi 37 bits wide, for the reduction by ln2/16.
 log: ln((1+s)/(1-s)) = 2s + s R(z), z = s^2, on 0 <= z <= (3-2sqrt2)^2 + 2^-40
      (s = f/(2+f) for 1+f in [sqrt2/2, sqrt2]), R(z) = z G(z),
      G(z) ~ (2 atanh(sqrt z)/sqrt z - 2)/z."""
@@ -35,7 +37,25 @@ def log_g(z):
     return (2 * mpmath.atanh(s) / s - 2) / z
 
 
-a = mpmath.log(2) / 2 + mpmath.mpf(2) ** -40
-show("exp P(r)", exp_p, [-a, a], 10)
+def exp_table():
+    exact = [mpmath.mpf(2) ** (mpmath.mpf(j) / 16) for j in range(16)]
+    high = [float(t) for t in exact]
+    low = [float(t - h) for t, h in zip(exact, high)]
+    for name, values in (("hi", high), ("lo", low)):
+        print(f"// 2^(j/16) = hi + lo: {name}, j = 0..15")
+        for value in values:
+            print(f"    {value.hex()},")
+
+
+def ln2_split(bits):
+    ln2 = mpmath.log(2)
+    hi = mpmath.ldexp(mpmath.nint(mpmath.ldexp(ln2, bits)), -bits)
+    print(f"// ln2 = {float(hi).hex()} + {float(ln2 - hi).hex()}")
+
+
+a = mpmath.log(2) / 32 + mpmath.mpf(2) ** -40
+show("exp P(r)", exp_p, [-a, a], 5)
+exp_table()
+ln2_split(37)
 zmax = (3 - 2 * mpmath.sqrt(2)) ** 2 + mpmath.mpf(2) ** -40
 show("log G(z)", log_g, [0, zmax], 7)

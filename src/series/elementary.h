@@ -3,35 +3,35 @@
 // (AVX-512, or any processor through the compiler's generic vectors). It
 // uses only IEEE additions, subtractions and multiplications of doubles,
 // each rounded to nearest (the files are compiled with -ffp-contract=off,
-// so nothing is fused), bit moves and selections. Its result is thus a
-// function of its argument alone: the same bits on every processor, vector
-// width and compiler that keeps IEEE double arithmetic (x86-64 with SSE2 or
-// wider, AArch64).
+// so nothing is fused), exact operations (bit moves, table look-ups,
+// selections, minimum and maximum) and one scaling by a power of two that
+// rounds once. Its result is thus a function of its argument alone: the
+// same bits on every processor, vector width and compiler that keeps IEEE
+// double arithmetic (x86-64 with SSE2 or wider, AArch64). The instruction
+// sets differ only in how they do the exact steps and the scaling.
 //
-// Method (Cody and Waite's reduction, a polynomial, exact scaling):
-//   n = nearest integer to x log2(e), r = x - n ln2, |r| <= ln2/2 + 1e-13;
-//   ln2 = ln2_hi + ln2_lo with ln2_hi 42 bits wide, so that n ln2_hi is
-//   exact for |n| < 2^11 and x - n ln2_hi is exact (Sterbenz); the reduced
-//   argument is then r + r_err exactly up to 1e-29, with r and r_err from
-//   one subtraction and its error;
-//   e^r = 1 + r + r^2 P(r), P of degree 10 (scripts/
-//   fit_elementary_coefficients.py, fit error 1.4e-18 relative);
-//   1 + r is split exactly into s + e (|r| < 1), and the result is
-//   s + (e + (r^2 P(r) + r_err (1 + r))), rounded once at the end;
-//   2^n is applied as two normal powers of two, 2^(n - n/2) 2^(n/2): the
-//   first product is exact, the second rounds once, also into the subnormal
-//   range or to infinity.
+// Method (Tang's table-driven reduction, a short polynomial, exact scaling):
+//   N = nearest integer to x 16 log2(e), N = 16 n + j with 0 <= j < 16,
+//   r = x - N ln2/16, |r| <= ln2/32 + 1e-13;
+//   ln2 = ln2_hi + ln2_lo with ln2_hi 37 bits wide, so that N ln2_hi/16 is
+//   exact for |N| < 2^16 and x - N ln2_hi/16 is exact (Sterbenz); r then
+//   rounds once, which costs under 0.01 ulp as |r| < 0.022;
+//   e^r - 1 = r + r^2 P(r), P of degree 5 (scripts/
+//   fit_elementary_coefficients.py, fit error 4e-20 absolute);
+//   2^(j/16) = T_hi + T_lo from a table of 16 pairs, T_hi rounded to
+//   nearest and T_lo the rest;
+//   y = T_hi + (T_lo + T_hi (e^r - 1)), rounded once at the end, is
+//   2^(j/16) e^r within [0.97, 2);
+//   e^x = y 2^n, rounded once: exact for normal results, and the only other
+//   rounding for subnormal ones (or to infinity).
 // Arguments above 710 and below -746 are clamped there first, which gives
 // +inf and +0 as the true values round to; NaN stays NaN.
 //
-// P is evaluated by Estrin's scheme, whose short chains matter more here
-// than its few extra roundings.
-//
-// Error: at most 0.66 ulp for normal results and 0.78 ulp for subnormal
+// Error: at most 0.60 ulp for normal results and 0.76 ulp for subnormal
 // ones, measured against MPFR over 10^8 arguments and the edges
-// (tests/accuracy/, README "Accuracy"): 0.5 ulp for the final rounding,
-// about 0.15 from P and the tail, and for subnormal results one more
-// rounding.
+// (tests/accuracy/, README "Accuracy"): 0.5 ulp for the rounding of y,
+// about 0.05 from the table, P and the small products, doubled where y
+// lies below 1, and for subnormal results one more rounding.
 //
 // Everything here has internal linkage: each file that includes it, built
 // for its own instruction set, gets its own copy.
@@ -40,6 +40,10 @@
 #include <cfloat>
 #include <cstdint>
 
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
 namespace kelvaro {
 namespace {
 
@@ -47,13 +51,8 @@ namespace {
 template <int width>
 struct LaneTypes {
   typedef double Doubles __attribute__((vector_size(8 * width)));
-  typedef std::int64_t Integers __attribute__((vector_size(8 * width)));
   typedef std::uint64_t Bits __attribute__((vector_size(8 * width)));
 };
-
-// ln 2 = ln2_hi + ln2_lo to 2e-31; ln2_hi has 42 significant bits.
-inline constexpr double ln2_hi = 0x1.62e42fefa3800p-1;
-inline constexpr double ln2_lo = 0x1.ef35793c76730p-45;
 
 template <class Doubles>
 Doubles splat(double value) {
@@ -63,7 +62,7 @@ Doubles splat(double value) {
 // a rounded to double. Only a build that keeps wider intermediates (the
 // x87-only 32-bit one, FLT_EVAL_METHOD 2, where the double arithmetic is
 // neither IEEE nor reproducible) needs the store; there the shifter's sum
-// must still be a whole number for the reduction to match the scaling.
+// must still be a whole number for the reduction to match the table index.
 template <class Doubles>
 Doubles rounded(Doubles a) {
 #if FLT_EVAL_METHOD == 0
@@ -74,59 +73,148 @@ Doubles rounded(Doubles a) {
 #endif
 }
 
+// 2^(j/16) = exp_table_hi[j] + exp_table_lo[j].
+alignas(64) constexpr double exp_table_hi[16] = {
+    0x1.0000000000000p+0, 0x1.0b5586cf9890fp+0, 0x1.172b83c7d517bp+0,
+    0x1.2387a6e756238p+0, 0x1.306fe0a31b715p+0, 0x1.3dea64c123422p+0,
+    0x1.4bfdad5362a27p+0, 0x1.5ab07dd485429p+0, 0x1.6a09e667f3bcdp+0,
+    0x1.7a11473eb0187p+0, 0x1.8ace5422aa0dbp+0, 0x1.9c49182a3f090p+0,
+    0x1.ae89f995ad3adp+0, 0x1.c199bdd85529cp+0, 0x1.d5818dcfba487p+0,
+    0x1.ea4afa2a490dap+0,
+};
+alignas(64) constexpr double exp_table_lo[16] = {
+    0x0.0p+0,
+    0x1.8a62e4adc610bp-54,
+    -0x1.19041b9d78a76p-55,
+    0x1.9b07eb6c70573p-54,
+    0x1.6f46ad23182e4p-55,
+    0x1.ada0911f09ebcp-55,
+    0x1.d4397afec42e2p-56,
+    0x1.6324c054647adp-54,
+    -0x1.bdd3413b26456p-54,
+    -0x1.41577ee04992fp-55,
+    0x1.6e9f156864b27p-54,
+    0x1.c7c46b071f2bep-56,
+    0x1.7a1cd345dcc81p-54,
+    0x1.11065895048ddp-55,
+    0x1.2ed02d75b3707p-55,
+    -0x1.e9c23179c2893p-54,
+};
+
+// The exact steps and the scaling, by instruction set. Each must give what
+// the generic form gives, bit for bit.
+template <int width>
+struct ExactSteps {
+  using Doubles = typename LaneTypes<width>::Doubles;
+  using Bits = typename LaneTypes<width>::Bits;
+
+  // x within [low, high]; NaN stays NaN.
+  static Doubles clamp(Doubles x, double low, double high) {
+    const Doubles at_least_low = x < splat<Doubles>(low) ? low : x;
+    return at_least_low > splat<Doubles>(high) ? high : at_least_low;
+  }
+
+  // table[index mod 16] in each lane.
+  static Doubles look_up(const double* table, Bits index) {
+    Doubles found;
+    for (int lane = 0; lane < width; ++lane)
+      found[lane] = table[index[lane] & 15];
+    return found;
+  }
+
+  // y 2^n, rounded once, for y within [0.5, 2) and whole n in [-1080,
+  // 1030], given as N = 16 n + j (0 <= j < 16), a double, and as N + 16 *
+  // 2046 in integer lanes: y 2^(n - n/2) is exact, and the product by
+  // 2^(n/2) rounds.
+  static Doubles scale(Doubles y, Doubles, Bits sixteenths_biased) {
+    const Bits n_biased = sixteenths_biased >> 4;  // n + 2046
+    const Bits half_field = n_biased >> 1;         // floor(n / 2) + 1023
+    const Doubles first = (Doubles)((n_biased - half_field) << 52);
+    const Doubles second = (Doubles)(half_field << 52);
+    return (y * first) * second;
+  }
+};
+
+#if defined(__AVX2__)
+template <>
+inline LaneTypes<4>::Doubles ExactSteps<4>::look_up(const double* table,
+                                                    Bits index) {
+  return (Doubles)_mm256_i64gather_pd(table, (__m256i)(index & 15), 8);
+}
+#endif
+
+#if defined(__AVX512F__)
+// The masked forms with every lane selected: GCC 12 warns that the plain
+// ones read an undefined vector.
+constexpr __mmask8 all_eight = 0xff;
+
+template <>
+inline LaneTypes<8>::Doubles ExactSteps<8>::clamp(Doubles x, double low,
+                                                  double high) {
+  // max and min return their second operand when one is NaN.
+  const __m512d at_least_low = _mm512_mask_max_pd(
+      (__m512d)x, all_eight, _mm512_set1_pd(low), (__m512d)x);
+  return (Doubles)_mm512_mask_min_pd(at_least_low, all_eight,
+                                     _mm512_set1_pd(high), at_least_low);
+}
+
+// A two-register permutation reads the low four bits of each index.
+template <>
+inline LaneTypes<8>::Doubles ExactSteps<8>::look_up(const double* table,
+                                                    Bits index) {
+  return (Doubles)_mm512_permutex2var_pd(_mm512_load_pd(table), (__m512i)index,
+                                         _mm512_load_pd(table + 8));
+}
+
+// scalef computes y 2^floor(b) and rounds once; floor(N / 16) = n, and the
+// division is exact.
+template <>
+inline LaneTypes<8>::Doubles ExactSteps<8>::scale(Doubles y, Doubles sixteenths,
+                                                  Bits) {
+  return (Doubles)_mm512_mask_scalef_pd((__m512d)y, all_eight, (__m512d)y,
+                                        (__m512d)(sixteenths * 0x1p-4));
+}
+#endif
+
 template <int width>
 typename LaneTypes<width>::Doubles exponential_lanes(
     typename LaneTypes<width>::Doubles x) {
   using Doubles = typename LaneTypes<width>::Doubles;
-  using Integers = typename LaneTypes<width>::Integers;
   using Bits = typename LaneTypes<width>::Bits;
-  constexpr double log2_e = 0x1.71547652b82fep0;
+  using Steps = ExactSteps<width>;
+  constexpr double sixteen_log2_e = 0x1.71547652b82fep+4;
   // Adding 1.5 2^52 rounds to an integer, to nearest with ties to even,
   // and leaves it in the low bits of the sum.
   constexpr double shifter = 0x1.8p52;
+  // ln2/16 = ln2_hi/16 + ln2_lo/16; the divisions are exact.
+  constexpr double ln2_hi_16 = 0x1.62e42fefa0000p-1 / 16;
+  constexpr double ln2_lo_16 = 0x1.cf79abc9e3b3ap-40 / 16;
   // P(r) ~ (e^r - 1 - r) / r^2, lowest degree first.
   constexpr double p[] = {
-      0x1.0000000000000p-1,  0x1.5555555555557p-3,  0x1.5555555555556p-5,
-      0x1.11111111100dfp-7,  0x1.6c16c16c162d6p-10, 0x1.a01a01abe62ddp-13,
-      0x1.a01a01a6d7808p-16, 0x1.71de02375656cp-19, 0x1.27e4db67b4303p-22,
-      0x1.af4ddd8488352p-26, 0x1.1f72fc730b52fp-29,
+      0x1.0000000000001p-1, 0x1.5555555555556p-3,  0x1.55555554e9468p-5,
+      0x1.11111110e10a8p-7, 0x1.6c17ed4cc483bp-10, 0x1.a01b0c2edab82p-13,
   };
 
-  const Doubles high = splat<Doubles>(710.0);
-  const Doubles low = splat<Doubles>(-746.0);
-  const Doubles clamped = x > high ? high : (x < low ? low : x);
-
-  const Doubles t = rounded(clamped * log2_e + shifter);
-  const Doubles n = t - shifter;
-  const Doubles r_hi = clamped - n * ln2_hi;
-  const Doubles r_lo = n * ln2_lo;
-  const Doubles r = r_hi - r_lo;
-  const Doubles r_err = (r_hi - r) - r_lo;
+  const Doubles clamped = Steps::clamp(x, -746.0, 710.0);
+  const Doubles t = rounded(clamped * sixteen_log2_e + shifter);
+  const Doubles sixteenths = t - shifter;
+  const Doubles r = (clamped - sixteenths * ln2_hi_16) - sixteenths * ln2_lo_16;
 
   // Estrin's scheme: pairs, then powers of r^2, for shorter chains.
   const Doubles r2 = r * r;
-  const Doubles r4 = r2 * r2;
-  const Doubles q01 = p[1] * r + p[0];
-  const Doubles q23 = p[3] * r + p[2];
-  const Doubles q45 = p[5] * r + p[4];
-  const Doubles q67 = p[7] * r + p[6];
-  const Doubles q89 = p[9] * r + p[8];
-  const Doubles q0_3 = q23 * r2 + q01;
-  const Doubles q4_7 = q67 * r2 + q45;
-  const Doubles q8_10 = p[10] * r2 + q89;
-  const Doubles q4_10 = q8_10 * r4 + q4_7;
-  const Doubles poly = r2 * (q4_10 * r4 + q0_3);
+  const Doubles p01 = p[1] * r + p[0];
+  const Doubles p23 = p[3] * r + p[2];
+  const Doubles p45 = p[5] * r + p[4];
+  const Doubles poly = (p45 * r2 + p23) * r2 + p01;
+  const Doubles expm1_r = r2 * poly + r;
 
-  const Doubles s = 1.0 + r;
-  const Doubles e = (1.0 - s) + r;
-  const Doubles y = s + (e + (poly + (r_err + r * r_err)));
-
-  // n from the bits of t; its halves are within [-538, 512].
-  const Integers whole = (Integers)t - (Integers)splat<Doubles>(shifter);
-  const Integers half = whole >> 1;
-  const Doubles first = (Doubles)((Bits)(whole - half + 1023) << 52);
-  const Doubles second = (Doubles)((Bits)(half + 1023) << 52);
-  return (y * first) * second;
+  // The bits of t hold 2^52 1.5 + N; the bias keeps the shifts unsigned.
+  constexpr std::uint64_t shifter_bits = 0x4338000000000000;
+  const Bits sixteenths_biased = (Bits)t - (shifter_bits - 16 * 2046);
+  const Doubles table_hi = Steps::look_up(exp_table_hi, sixteenths_biased);
+  const Doubles table_lo = Steps::look_up(exp_table_lo, sixteenths_biased);
+  const Doubles y = table_hi + (table_lo + table_hi * expm1_r);
+  return Steps::scale(y, sixteenths, sixteenths_biased);
 }
 
 }  // namespace

@@ -21,9 +21,14 @@
 #include <cstring>
 #include <limits>
 
-#include "elementary.h"
-
 namespace kelvaro {
+namespace {
+
+// ln 2 = ln2_hi + ln2_lo to 2e-31; ln2_hi has 42 significant bits.
+constexpr double ln2_hi = 0x1.62e42fefa3800p-1;
+constexpr double ln2_lo = 0x1.ef35793c76730p-45;
+
+}  // namespace
 
 double logarithm(double a) {
   constexpr double infinity = std::numeric_limits<double>::infinity();
