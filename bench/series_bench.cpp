@@ -1,15 +1,17 @@
-// The kernel in both arithmetics, the literal kernel it must beat, and
-// Boost.Math's and libRmath's noncentral chi-square densities, timed on the
-// same workloads in one run.
+// The kernel in both arithmetics, the literal kernel, the plain one with
+// glibc's exp, and Boost.Math's and libRmath's noncentral chi-square
+// densities, timed on the same workloads in one run, after the exponential
+// alone.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "competitors.h"
+#include "exponential_bench.h"
 #include "literal_series.h"
+#include "plain_kernel.h"
 #include "ratio_reporter.h"
 #include "series_variants.h"
 #include "workloads.h"
@@ -49,6 +51,7 @@ void time_densities(benchmark::State& state, const Workload& w,
 }
 
 void register_all() {
+  register_exponential_benchmarks();
   const std::vector<std::pair<std::string, Implementation>> implementations {
     {"kelvaro_double", kernel(evaluate_series_double)},
         // The kernel one term at a time: what hoisting and the lazy table give
@@ -57,6 +60,7 @@ void register_all() {
            return evaluate_series_double_on(TermPath::scalar, arguments...);
          })},
         {"literal_double", kernel(literal::series_double)},
+        {"plain_double", plain_densities},
 #if KELVARO_HAS_EXTENDED
         {"kelvaro_extended", kernel(evaluate_series_extended)},
         {"literal_extended", kernel(literal::series_extended)},
@@ -65,15 +69,13 @@ void register_all() {
   };
   for (const Workload& w : workloads()) {
     for (const auto& [name, implementation] : implementations) {
-      benchmark::RegisterBenchmark(
-          (w.name + "/" + name).c_str(),
-          [&w, implementation = implementation](benchmark::State& state) {
-            time_densities(state, w, implementation);
-          })
-          ->Unit(benchmark::kMillisecond)
-          ->ComputeStatistics("min", [](const std::vector<double>& values) {
-            return *std::min_element(values.begin(), values.end());
-          });
+      with_fastest(
+          benchmark::RegisterBenchmark(
+              (w.name + "/" + name).c_str(),
+              [&w, implementation = implementation](benchmark::State& state) {
+                time_densities(state, w, implementation);
+              }))
+          ->Unit(benchmark::kMillisecond);
     }
   }
 }

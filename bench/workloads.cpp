@@ -31,6 +31,7 @@ const std::vector<Workload>& workloads() {
       uniform("W2", 1000000, 500, 1000, 1e-300),
       uniform("W3", 100000, 1e5, 200000, 1e-12),
       uniform("W4", 10, 500, 1000000, 1e-12),
+      uniform("W4_1000", 10, 500, 1000, 1e-12),
   };
   return all;
 }

@@ -22,7 +22,8 @@ struct Workload {
 //     MAX_SUM 1000 (about 53 terms a sample);
 // W2: W1 with tol 1e-300 (longer walks);
 // W3: 1e5 samples, x and lambda in [0.1, 1e5], MAX_SUM 2e5 (high indices);
-// W4: 10 samples as in W1 with MAX_SUM 1e6 (a huge, barely used table).
+// W4: 10 samples as in W1 with MAX_SUM 1e6 (a huge, barely used table);
+// W4_1000: the same call with MAX_SUM 1000, what W4 may cost at most twice.
 const std::vector<Workload>& workloads();
 
 }  // namespace kelvaro::bench

@@ -1,21 +1,28 @@
 #!/bin/bash
-# Times the kernel in both arithmetics against the literal kernel, Boost.Math
-# and libRmath on the workloads W1-W4 (bench/workloads.h): medians of
-# interleaved repetitions, CPU time. Then kelvaro-run end to end on a file of
-# 1e6 samples drawn as in W1. Extra arguments go to Google Benchmark, e.g.
-# --benchmark_filter=W1.
+# Times the exponential alone against SLEEF's and glibc's, then the kernel in
+# both arithmetics against the literal kernel, a plain kernel with glibc's
+# exp, Boost.Math and libRmath on the workloads W1-W4 (bench/workloads.h):
+# medians of interleaved repetitions, CPU time, and the performance targets
+# as ratios. Then kelvaro in Octave against the statistics package's ncx2pdf,
+# and kelvaro-run end to end on a file of 1e6 samples drawn as in W1. Extra
+# arguments go to Google Benchmark, e.g. --benchmark_filter='exp/|W1'.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh libsleef-dev octave-statistics
 
 build=build/bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKELVARO_BUILD_TESTS=OFF \
   >/dev/null
-cmake --build "$build" -j2 --target series_bench kelvaro-run
-echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores"
+cmake --build "$build" -j2 --target series_bench kelvaro-run kelvaro_octave
+flags=$(grep -o -w -E 'avx512f|avx2|fma' /proc/cpuinfo | sort -u | xargs)
+echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores," \
+  "flags: ${flags:-none of avx2, avx512f, fma}"
 "$build/bench/series_bench" --benchmark_repetitions=5 \
   --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true "$@"
+
+echo
+octave-cli --no-gui --quiet bench/compare_ncx2pdf.m "$build/octave"
 
 samples="$build/w1_samples.txt"
 awk 'BEGIN { srand(1); for (i = 0; i < 1000000; ++i)

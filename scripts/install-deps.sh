@@ -1,6 +1,7 @@
 #!/bin/bash
 # Installs, on Debian 12 as root, whatever the build and the tests need and
-# this machine lacks. Quiet when everything is there already.
+# this machine lacks, and any packages named as arguments. Quiet when
+# everything is there already.
 set -euo pipefail
 
 packages=(
@@ -26,6 +27,7 @@ packages=(
   g++-aarch64-linux-gnu g++-i686-linux-gnu
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine64 wine32:i386
   wine32-preloader:i386 qemu-user python3-pefile
+  "$@"
 )
 
 missing=()

@@ -1,0 +1,45 @@
+## octave-cli bench/compare_ncx2pdf.m MODULE_DIR
+## Times kelvaro (from MODULE_DIR) against the statistics package's ncx2pdf
+## on 2e5 samples with x and lambda uniform in [0.1, 500] and df 3.5, at
+## tol 1e-300, where every density is accurate: medians of 5 interleaved
+## rounds, CPU time, and the largest relative difference of the two.
+1;
+
+function seconds = cpu_seconds (run)
+  start = cputime ();
+  run ();
+  seconds = cputime () - start;
+endfunction
+
+args = argv ();
+addpath (args{1});
+## The package replaces a few core functions on purpose; say nothing of it.
+warning ("off", "Octave:shadowed-function");
+pkg load statistics
+
+rand ("seed", 1);
+count = 2e5;
+x = 0.1 + 499.9 * rand (count, 1);
+lambda = 0.1 + 499.9 * rand (count, 1);
+df = 3.5;
+ours = @() kelvaro (x, lambda, df, 1000, 1e-300, gammaln (df / 2));
+theirs = @() ncx2pdf (x, df, lambda);
+
+rounds = 5;
+times = zeros (rounds, 2);
+for round = 1:rounds
+  times(round, :) = [cpu_seconds(ours), cpu_seconds(theirs)];
+endfor
+per_sample = median (times) / count * 1e9;
+
+density = ours ();
+reference = theirs ();
+relative = abs (density - reference) ./ reference;
+printf ("Octave %s, statistics %s, %d samples, tol 1e-300 (medians of %d):\n",
+        OCTAVE_VERSION, pkg ("describe", "statistics"){1}.version, count,
+        rounds);
+printf ("  kelvaro  %8.1f ns/sample\n", per_sample(1));
+printf ("  ncx2pdf  %8.1f ns/sample\n", per_sample(2));
+printf ("  kelvaro is %.2f times faster than ncx2pdf (target: at least 2)\n",
+        per_sample(2) / per_sample(1));
+printf ("  largest relative difference %.2g\n", max (relative(reference > 0)));
