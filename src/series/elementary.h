@@ -40,7 +40,7 @@
 #include <cfloat>
 #include <cstdint>
 
-#if defined(__AVX2__)
+#if defined(__SSE2__)
 #include <immintrin.h>
 #endif
 
@@ -117,8 +117,9 @@ struct ExactSteps {
   // table[index mod 16] in each lane.
   static Doubles look_up(const double* table, Bits index) {
     Doubles found;
-    for (int lane = 0; lane < width; ++lane)
+    for (int lane = 0; lane < width; ++lane) {
       found[lane] = table[index[lane] & 15];
+    }
     return found;
   }
 
@@ -135,7 +136,25 @@ struct ExactSteps {
   }
 };
 
+// max and min return their second operand when one is NaN: one instruction
+// each where the generic selections take two or three.
+#if defined(__SSE2__)
+template <>
+inline LaneTypes<2>::Doubles ExactSteps<2>::clamp(Doubles x, double low,
+                                                  double high) {
+  const __m128d at_least_low = _mm_max_pd(_mm_set1_pd(low), (__m128d)x);
+  return (Doubles)_mm_min_pd(_mm_set1_pd(high), at_least_low);
+}
+#endif
+
 #if defined(__AVX2__)
+template <>
+inline LaneTypes<4>::Doubles ExactSteps<4>::clamp(Doubles x, double low,
+                                                  double high) {
+  const __m256d at_least_low = _mm256_max_pd(_mm256_set1_pd(low), (__m256d)x);
+  return (Doubles)_mm256_min_pd(_mm256_set1_pd(high), at_least_low);
+}
+
 template <>
 inline LaneTypes<4>::Doubles ExactSteps<4>::look_up(const double* table,
                                                     Bits index) {
@@ -151,7 +170,6 @@ constexpr __mmask8 all_eight = 0xff;
 template <>
 inline LaneTypes<8>::Doubles ExactSteps<8>::clamp(Doubles x, double low,
                                                   double high) {
-  // max and min return their second operand when one is NaN.
   const __m512d at_least_low = _mm512_mask_max_pd(
       (__m512d)x, all_eight, _mm512_set1_pd(low), (__m512d)x);
   return (Doubles)_mm512_mask_min_pd(at_least_low, all_eight,
