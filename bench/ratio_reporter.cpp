@@ -63,10 +63,6 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     const std::string name = run.run_name.function_name;
     const std::size_t slash = name.find('/');
     const std::string group = name.substr(0, slash);
-    if (std::find(group_order_.begin(), group_order_.end(), group) ==
-        group_order_.end()) {
-      group_order_.push_back(group);
-    }
     auto& counters = figures_[repeated ? run.aggregate_name : ""][group]
                              [name.substr(slash + 1)];
     for (const auto& [counter_name, value] : run.counters) {
@@ -184,14 +180,14 @@ void RatioReporter::Finalize() {
     const auto found = figures_.find(statistic);
     if (found == figures_.end()) continue;
     const Groups& groups = found->second;
-    for (const std::string& group : group_order_) {
-      const auto table = groups.find(group);
-      if (table == groups.end()) continue;
-      if (group == "exp") {
-        print_exponentials(label, table->second);
-      } else {
-        print_workload(group + label, table->second);
-      }
+    const auto exponentials = groups.find("exp");
+    if (exponentials != groups.end()) {
+      print_exponentials(label, exponentials->second);
+    }
+    // The workloads in the order of their names (W1, W2, ...), whatever
+    // order the interleaved runs came in.
+    for (const auto& [group, table] : groups) {
+      if (group != "exp") print_workload(group + label, table);
     }
     print_targets(label, groups);
   }

@@ -39,7 +39,6 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   // By statistic ("median", "min", or "" for a single run).
   std::map<std::string, Groups> figures_;
-  std::vector<std::string> group_order_;
 };
 
 }  // namespace kelvaro::bench
