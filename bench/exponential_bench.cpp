@@ -19,10 +19,12 @@
 #include <immintrin.h>
 
 // libsleef's functions, declared here because sleef.h declares each
-// instruction set's only where the whole file is compiled for it.
+// instruction set's only where the whole file is compiled for it. Each
+// passes its vectors in that set's registers.
 extern "C" {
+__attribute__((target("avx512f")))
 __m512d Sleef_cinz_expd8_u10avx512fnofma(__m512d);
-__m256d Sleef_cinz_expd4_u10avx(__m256d);
+__attribute__((target("avx"))) __m256d Sleef_cinz_expd4_u10avx(__m256d);
 __m128d Sleef_cinz_expd2_u10sse2(__m128d);
 }
 #endif

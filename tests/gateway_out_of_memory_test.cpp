@@ -17,13 +17,13 @@ namespace {
 using testing::AddressSpaceCap;
 using testing::handles_of;
 
+#if !KELVARO_ADDRESS_SANITIZER
 standin::CallResult call_with_max_sum(double max_sum) {
   const std::vector<standin::Array> inputs =
       testing::column_inputs({1, 5}, {5, 5}, 3.5, max_sum, 1e-12, 0.0);
   return standin::call_module(&mexFunction, 2, handles_of(inputs));
 }
 
-#if !KELVARO_ADDRESS_SANITIZER
 // A whole table for 2^31 entries would take 16 GiB.
 TEST(GatewayMemory, LargestMaxSumIsServedUnderACap) {
   const standin::CallResult small = call_with_max_sum(1000);

@@ -17,12 +17,12 @@
 namespace kelvaro::testing {
 namespace {
 
-constexpr std::int32_t largest_max_sum =
-    std::numeric_limits<std::int32_t>::max();
-
 // Address-space caps cannot run under AddressSanitizer, whose shadow
 // memory needs terabytes of address space.
 #if !KELVARO_ADDRESS_SANITIZER
+constexpr std::int32_t largest_max_sum =
+    std::numeric_limits<std::int32_t>::max();
+
 class SeriesMemory : public ::testing::TestWithParam<ArithmeticVariant> {};
 
 // Runs the call with the address space capped, in a child process that
