@@ -124,10 +124,12 @@ struct ExactSteps {
   }
 
   // y 2^n, rounded once, for y within [0.5, 2) and whole n in [-1080,
-  // 1030], given as N = 16 n + j (0 <= j < 16), a double, and as N + 16 *
-  // 2046 in integer lanes: y 2^(n - n/2) is exact, and the product by
-  // 2^(n/2) rounds.
-  static Doubles scale(Doubles y, Doubles, Bits sixteenths_biased) {
+  // 1030], given as N = 16 n + j (0 <= j < 16), a double, and as the bits
+  // of 1.5 2^52 + N: y 2^(n - n/2) is exact, and the product by 2^(n/2)
+  // rounds. The bias keeps the shifts unsigned.
+  static Doubles scale(Doubles y, Doubles, Bits shifted_bits) {
+    constexpr std::uint64_t shifter_bits = 0x4338000000000000;
+    const Bits sixteenths_biased = shifted_bits - (shifter_bits - 16 * 2046);
     const Bits n_biased = sixteenths_biased >> 4;  // n + 2046
     const Bits half_field = n_biased >> 1;         // floor(n / 2) + 1023
     const Doubles first = (Doubles)((n_biased - half_field) << 52);
@@ -226,13 +228,12 @@ typename LaneTypes<width>::Doubles exponential_lanes(
   const Doubles poly = (p45 * r2 + p23) * r2 + p01;
   const Doubles expm1_r = r2 * poly + r;
 
-  // The bits of t hold 2^52 1.5 + N; the bias keeps the shifts unsigned.
-  constexpr std::uint64_t shifter_bits = 0x4338000000000000;
-  const Bits sixteenths_biased = (Bits)t - (shifter_bits - 16 * 2046);
-  const Doubles table_hi = Steps::look_up(exp_table_hi, sixteenths_biased);
-  const Doubles table_lo = Steps::look_up(exp_table_lo, sixteenths_biased);
+  // The bits of t are those of 1.5 2^52 + N, whose low four are j.
+  const Bits shifted_bits = (Bits)t;
+  const Doubles table_hi = Steps::look_up(exp_table_hi, shifted_bits);
+  const Doubles table_lo = Steps::look_up(exp_table_lo, shifted_bits);
   const Doubles y = table_hi + (table_lo + table_hi * expm1_r);
-  return Steps::scale(y, sixteenths, sixteenths_biased);
+  return Steps::scale(y, sixteenths, shifted_bits);
 }
 
 }  // namespace
