@@ -61,9 +61,7 @@ void time_exponential(benchmark::State& state, const InPlace& exponentiate) {
     benchmark::DoNotOptimize(values.data());
     benchmark::ClobberMemory();
   }
-  state.counters["ns_per_value"] = benchmark::Counter(
-      value_count * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
-                              benchmark::Counter::kInvert);
+  state.counters["ns_per_value"] = nanoseconds_each(value_count);
 }
 
 #if KELVARO_BENCH_SLEEF

@@ -52,6 +52,12 @@ benchmark::internal::Benchmark* with_fastest(
       });
 }
 
+benchmark::Counter nanoseconds_each(double count) {
+  return benchmark::Counter(count * 1e-9,
+                            benchmark::Counter::kIsIterationInvariantRate |
+                                benchmark::Counter::kInvert);
+}
+
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& run : runs) {

@@ -22,6 +22,10 @@ namespace kelvaro::bench {
 benchmark::internal::Benchmark* with_fastest(
     benchmark::internal::Benchmark* benchmark);
 
+// A counter of the CPU nanoseconds each of `count` things an iteration does
+// took: a rate counted in billions, inverted.
+benchmark::Counter nanoseconds_each(double count);
+
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   // Counter name to value, by implementation.

@@ -41,13 +41,10 @@ void time_densities(benchmark::State& state, const Workload& w,
     benchmark::DoNotOptimize(density.data());
     benchmark::ClobberMemory();
   }
-  // Counted in billions, as rates, inverted: nanoseconds per sample / term.
-  const auto per_one = benchmark::Counter::kIsIterationInvariantRate |
-                       benchmark::Counter::kInvert;
   state.counters["ns_per_sample"] =
-      benchmark::Counter(static_cast<double>(w.x.size()) * 1e-9, per_one);
+      nanoseconds_each(static_cast<double>(w.x.size()));
   state.counters["ns_per_term"] =
-      benchmark::Counter(static_cast<double>(w.terms) * 1e-9, per_one);
+      nanoseconds_each(static_cast<double>(w.terms));
 }
 
 void register_all() {
