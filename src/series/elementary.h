@@ -73,6 +73,12 @@ Doubles rounded(Doubles a) {
 #endif
 }
 
+// Adding 1.5 2^52 rounds to an integer, to nearest with ties to even, and
+// leaves it in the low bits of the sum.
+constexpr double shifter = 0x1.8p52;
+constexpr std::uint64_t shifter_bits =
+    __builtin_bit_cast(std::uint64_t, shifter);
+
 // 2^(j/16) = exp_table_hi[j] + exp_table_lo[j].
 alignas(64) constexpr double exp_table_hi[16] = {
     0x1.0000000000000p+0, 0x1.0b5586cf9890fp+0, 0x1.172b83c7d517bp+0,
@@ -128,7 +134,6 @@ struct ExactSteps {
   // of 1.5 2^52 + N: y 2^(n - n/2) is exact, and the product by 2^(n/2)
   // rounds. The bias keeps the shifts unsigned.
   static Doubles scale(Doubles y, Doubles, Bits shifted_bits) {
-    constexpr std::uint64_t shifter_bits = 0x4338000000000000;
     const Bits sixteenths_biased = shifted_bits - (shifter_bits - 16 * 2046);
     const Bits n_biased = sixteenths_biased >> 4;  // n + 2046
     const Bits half_field = n_biased >> 1;         // floor(n / 2) + 1023
@@ -203,9 +208,6 @@ typename LaneTypes<width>::Doubles exponential_lanes(
   using Bits = typename LaneTypes<width>::Bits;
   using Steps = ExactSteps<width>;
   constexpr double sixteen_log2_e = 0x1.71547652b82fep+4;
-  // Adding 1.5 2^52 rounds to an integer, to nearest with ties to even,
-  // and leaves it in the low bits of the sum.
-  constexpr double shifter = 0x1.8p52;
   // ln2/16 = ln2_hi/16 + ln2_lo/16; the divisions are exact.
   constexpr double ln2_hi_16 = 0x1.62e42fefa0000p-1 / 16;
   constexpr double ln2_lo_16 = 0x1.cf79abc9e3b3ap-40 / 16;
