@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <ostream>
@@ -10,7 +11,12 @@
 #include <vector>
 
 #include "exponential.h"
+#include "pass_types.h"
+#include "sample_sum.h"
 #include "term_path.h"
+#if KELVARO_SIMD_TERMS
+#include "eight_lane_passes.h"
+#endif
 
 namespace kelvaro {
 
@@ -102,6 +108,55 @@ TEST_P(TermPaths, GiveTheOneLaneExponentialOfEveryExponent) {
   }
 }
 
+// A sum of about 1.99, so half its ulp is 5.6e-17 of it, and terms of
+// exponent L(k) = -log_norm[k] (v = P - Q = 0). Index 16 holds the one large
+// term, e^0.688, in lane 0 of every width. Indices 24 and 15, also in lane 0
+// of their vectors, lie 37.2 below it: e^-37.2 = 7.0e-17 of the sum, so
+// each moves the sum by an ulp and must be added, although a vector filled
+// with them looks lost at first sight. Every other index but the last of
+// each pass is far too small to count, so whole vectors are left out.
+void expect_steep_tails_summed(const VectorPasses& passes) {
+  constexpr double largest = 0.688;
+  std::vector<double> exponent(33, -100.0);
+  for (int k = 17; k < 24; ++k) exponent[k] = -50.0;
+  exponent[16] = largest;
+  exponent[24] = largest - 37.2;
+  exponent[15] = largest - 37.2;
+  exponent[32] = -700.0;
+  for (int k = 0; k < 8; ++k) exponent[k] = -700.0;
+  std::vector<double> log_norm(exponent.size());
+  for (std::size_t k = 0; k < exponent.size(); ++k) {
+    log_norm[k] = -exponent[k];
+  }
+
+  LogNormReach reach{log_norm.data(), 0,
+                     static_cast<std::int64_t>(log_norm.size()), nullptr,
+                     [](LogNormReach&, std::int64_t, std::int64_t) {
+                       ADD_FAILURE() << "the whole table is held";
+                     }};
+  // ln(1e-300) = -690.78.
+  const PassArgs args{0.0, 0.0, 1e-300, -690.0, -691.0, 16, 32};
+  TermBuffer buffer{};
+  const SampleSum sum = passes.sum_sample(args, reach, buffer);
+  EXPECT_EQ(sum.upward_end, 33);
+
+  double expected = 0.0;
+  for (int k = 16; k <= 32; ++k) expected += exponential(exponent[k]);
+  for (int k = 15; k >= 7; --k) expected += exponential(exponent[k]);
+  EXPECT_TRUE(same_bits(sum.sum, expected))
+      << sum.sum << " instead of " << expected;
+}
+
+TEST_P(TermPaths, LeaveOutOnlyTermsThatCannotChangeTheSum) {
+  const TermPath path = GetParam();
+  if (!term_path_available(path)) {
+    GTEST_SKIP() << "this processor lacks " << term_path_name(path);
+  }
+  const VectorPasses* passes = vector_passes(path);
+  if (passes == nullptr) GTEST_SKIP() << "the scalar path has no vectors";
+  expect_steep_tails_summed(*passes);
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, TermPaths, ::testing::ValuesIn(all_term_paths),
                          [](const ::testing::TestParamInfo<TermPath>& info) {
                            return std::string(term_path_name(info.param));
@@ -117,6 +172,13 @@ TEST(TermPathDispatch, ChoosesAnAvailablePathAndNeverTheScalarOneOnX86_64) {
   }
 #endif
 }
+
+#if KELVARO_SIMD_TERMS
+TEST(EightLanePasses, LeaveOutOnlyTermsThatCannotChangeTheSum) {
+  if (!term_path_available(TermPath::avx2)) GTEST_SKIP() << "no AVX2 here";
+  expect_steep_tails_summed(eight_lane_passes());
+}
+#endif
 
 }  // namespace
 }  // namespace testing

@@ -6,7 +6,8 @@
 // the exponents; the exponentials come later, all in one loop, and are then
 // added one by one in visiting order. Deciding from L rather than from e^L
 // keeps the loop's exit off the exponential's long latency, and leaves
-// nothing for the exponential loop to wait on but its own work.
+// nothing for the exponential loop to wait on but its own work. Whole
+// vectors of terms too small to change the sum are not queued at all.
 //
 // Lanes (defined by the including file) supplies, for Vector, a vector of
 // width doubles: broadcast, load and store (unaligned), reverse (lane
@@ -97,6 +98,30 @@ class PassesOn {
     }
   };
 
+  // Lanes whose terms cannot change the running sum, so that neither their
+  // exponential nor their addition need be done: where both passes' tails
+  // run far below the sample's largest term (tol 1e-300), most of a walk.
+  //
+  // loudest holds, in each lane, the largest exponent L_max queued so far in
+  // that lane (or -inf); every lane is a term added before the lanes tested
+  // now, so the sum s is at least that term, at least e^L_max (1 - 2^-52).
+  // A positive t < 2^-54 s is below half an ulp of s, and s + t rounds back
+  // to s. With L < L_max - 38, the computed t is at most
+  // e^-38 (1 + 2^-52) / (1 - 2^-52) s = 3.2e-17 s, below the 5.55e-17 s
+  // needed, since the exponential is within a relative 2^-52 for normal
+  // results. L >= -738 keeps s above e^-700 = 9.9e-305, where the absolute
+  // 2^-1074 that a subnormal t may be off by is far below the 2.3e-17 s
+  // left, and leaves out L = -inf, whose term is NaN. A NaN L is never
+  // below. A sum that is already +inf or NaN stays so whatever finite t.
+  static Mask lost_in_sum(Vector exponent, Vector loudest) {
+    const Vector gap = Lanes::broadcast(38.0);
+    const Vector lowest = Lanes::broadcast(-738.0);
+    return Lanes::greater(loudest - gap, exponent) &
+           Lanes::greater_equal(exponent, lowest);
+  }
+
+  static Vector larger(Vector a, Vector b) { return a > b ? a : b; }
+
   // The lanes visited when the first lane not in `above` ends the pass. A
   // lane above tol has a finite exponent, so only this last one can have
   // another, and buffer learns of it.
@@ -163,7 +188,7 @@ class PassesOn {
 
   // Indices k_start, k_start + 1, ..., up to MAX_SUM, in ascending lanes.
   static std::int64_t upward(const PassArgs& args, LogNormReach& log_norm,
-                             TermBuffer& buffer) {
+                             TermBuffer& buffer, Vector& loudest) {
     const SampleLanes sample(args);
     double* const queue = buffer.values;
     int queued = buffer.count;
@@ -183,14 +208,18 @@ class PassesOn {
         const Vector exponent =
             sample.exponent(index, Lanes::load(window + (k - first)));
         const Mask above = sample.surely_above(exponent);
-        Lanes::store(queue + queued, exponent);
         if (above != every_lane) {
+          Lanes::store(queue + queued, exponent);
           if (sample.in_band(exponent) != 0) break;
           const int lanes = end_at(exponent, above, buffer);
           buffer.count = queued + lanes;
           return k + lanes;
         }
-        queued += width;
+        if (lost_in_sum(exponent, loudest) != every_lane) {
+          Lanes::store(queue + queued, exponent);
+          loudest = larger(loudest, exponent);
+          queued += width;
+        }
         k += width;
         index = index + Lanes::broadcast(width);
       }
@@ -218,7 +247,7 @@ class PassesOn {
   // Indices k_start - 1, k_start - 2, ..., down to 0: lane j holds index
   // k - j, so the queue stays in visiting order.
   static void downward(const PassArgs& args, LogNormReach& log_norm,
-                       TermBuffer& buffer) {
+                       TermBuffer& buffer, Vector& loudest) {
     const SampleLanes sample(args);
     double* const queue = buffer.values;
     int queued = buffer.count;
@@ -234,13 +263,17 @@ class PassesOn {
         const Vector exponent =
             sample.exponent(index, descending(window + (k - first), width));
         const Mask above = sample.surely_above(exponent);
-        Lanes::store(queue + queued, exponent);
         if (above != every_lane) {
+          Lanes::store(queue + queued, exponent);
           if (sample.in_band(exponent) != 0) break;
           buffer.count = queued + end_at(exponent, above, buffer);
           return;
         }
-        queued += width;
+        if (lost_in_sum(exponent, loudest) != every_lane) {
+          Lanes::store(queue + queued, exponent);
+          loudest = larger(loudest, exponent);
+          queued += width;
+        }
         k -= width;
         index = index - Lanes::broadcast(width);
       }
@@ -311,8 +344,11 @@ class PassesOn {
     buffer.count = 0;
     buffer.total = 0.0;
     buffer.all_finite = true;
-    const std::int64_t upward_end = upward(args, log_norm, buffer);
-    downward(args, log_norm, buffer);
+    // Carried from the upward pass into the downward one: its lanes hold
+    // other indices there, but each is still a term added before.
+    Vector loudest = Lanes::broadcast(-infinity);
+    const std::int64_t upward_end = upward(args, log_norm, buffer, loudest);
+    downward(args, log_norm, buffer, loudest);
     add_queued(buffer);
     return {upward_end, buffer.total};
   }
