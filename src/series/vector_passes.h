@@ -98,29 +98,32 @@ class PassesOn {
     }
   };
 
-  // Lanes whose terms cannot change the running sum, so that neither their
-  // exponential nor their addition need be done: where both passes' tails
-  // run far below the sample's largest term (tol 1e-300), most of a walk.
+  // Terms too small to change the running sum need neither their
+  // exponential nor their addition: where both passes' tails run far below
+  // the sample's largest term (tol 1e-300), that is most of a walk.
   //
-  // loudest holds, in each lane, the largest exponent L_max queued so far in
-  // that lane (or -inf); every lane is a term added before the lanes tested
-  // now, so the sum s is at least that term, at least e^L_max (1 - 2^-52).
-  // A positive t < 2^-54 s is below half an ulp of s, and s + t rounds back
-  // to s. With L < L_max - 38, the computed t is at most
+  // audible holds, in each lane, L_max - 38 for the largest exponent L_max
+  // queued so far in that lane (-inf before any). That term is added before
+  // the lanes tested now, so the sum s is at least e^L_max (1 - 2^-52). A
+  // positive t < 2^-54 s is below half an ulp of s, and s + t rounds back
+  // to s. For L < L_max - 38 the computed t is at most
   // e^-38 (1 + 2^-52) / (1 - 2^-52) s = 3.2e-17 s, below the 5.55e-17 s
-  // needed, since the exponential is within a relative 2^-52 for normal
-  // results. L >= -738 keeps s above e^-700 = 9.9e-305, where the absolute
-  // 2^-1074 that a subnormal t may be off by is far below the 2.3e-17 s
-  // left, and leaves out L = -inf, whose term is NaN. A NaN L is never
-  // below. A sum that is already +inf or NaN stays so whatever finite t.
-  static Mask lost_in_sum(Vector exponent, Vector loudest) {
-    const Vector gap = Lanes::broadcast(38.0);
-    const Vector lowest = Lanes::broadcast(-738.0);
-    return Lanes::greater(loudest - gap, exponent) &
-           Lanes::greater_equal(exponent, lowest);
+  // needed, since the exponential is within a relative 2^-52 of e^L for
+  // normal results. The lanes must also be surely above tol, so that none
+  // ends the pass; then L > ln(tol) >= ln(DBL_MIN), and L_max > -670 keeps
+  // s far above where a subnormal t's absolute error of 2^-1074 could
+  // matter. Rounding L_max - 38 moves it by 2^-43 at most. A sum already
+  // +inf or NaN stays so whatever finite t is added.
+  static Mask lost_in_sum(const SampleLanes& sample, Vector exponent,
+                          Vector audible) {
+    return Lanes::greater(exponent, sample.high) &
+           Lanes::greater(audible, exponent);
   }
 
-  static Vector larger(Vector a, Vector b) { return a > b ? a : b; }
+  static Vector audible_after(Vector audible, Vector exponent) {
+    const Vector lowest = exponent - Lanes::broadcast(38.0);
+    return lowest > audible ? lowest : audible;
+  }
 
   // The lanes visited when the first lane not in `above` ends the pass. A
   // lane above tol has a finite exponent, so only this last one can have
@@ -188,7 +191,7 @@ class PassesOn {
 
   // Indices k_start, k_start + 1, ..., up to MAX_SUM, in ascending lanes.
   static std::int64_t upward(const PassArgs& args, LogNormReach& log_norm,
-                             TermBuffer& buffer, Vector& loudest) {
+                             TermBuffer& buffer, Vector& audible) {
     const SampleLanes sample(args);
     double* const queue = buffer.values;
     int queued = buffer.count;
@@ -207,19 +210,21 @@ class PassesOn {
       while (k <= last_whole && queued <= TermBuffer::capacity - width) {
         const Vector exponent =
             sample.exponent(index, Lanes::load(window + (k - first)));
+        if (lost_in_sum(sample, exponent, audible) == every_lane) {
+          k += width;
+          index = index + Lanes::broadcast(width);
+          continue;
+        }
         const Mask above = sample.surely_above(exponent);
+        Lanes::store(queue + queued, exponent);
         if (above != every_lane) {
-          Lanes::store(queue + queued, exponent);
           if (sample.in_band(exponent) != 0) break;
           const int lanes = end_at(exponent, above, buffer);
           buffer.count = queued + lanes;
           return k + lanes;
         }
-        if (lost_in_sum(exponent, loudest) != every_lane) {
-          Lanes::store(queue + queued, exponent);
-          loudest = larger(loudest, exponent);
-          queued += width;
-        }
+        audible = audible_after(audible, exponent);
+        queued += width;
         k += width;
         index = index + Lanes::broadcast(width);
       }
@@ -247,7 +252,7 @@ class PassesOn {
   // Indices k_start - 1, k_start - 2, ..., down to 0: lane j holds index
   // k - j, so the queue stays in visiting order.
   static void downward(const PassArgs& args, LogNormReach& log_norm,
-                       TermBuffer& buffer, Vector& loudest) {
+                       TermBuffer& buffer, Vector& audible) {
     const SampleLanes sample(args);
     double* const queue = buffer.values;
     int queued = buffer.count;
@@ -262,18 +267,20 @@ class PassesOn {
       while (k >= lowest_whole && queued <= TermBuffer::capacity - width) {
         const Vector exponent =
             sample.exponent(index, descending(window + (k - first), width));
+        if (lost_in_sum(sample, exponent, audible) == every_lane) {
+          k -= width;
+          index = index - Lanes::broadcast(width);
+          continue;
+        }
         const Mask above = sample.surely_above(exponent);
+        Lanes::store(queue + queued, exponent);
         if (above != every_lane) {
-          Lanes::store(queue + queued, exponent);
           if (sample.in_band(exponent) != 0) break;
           buffer.count = queued + end_at(exponent, above, buffer);
           return;
         }
-        if (lost_in_sum(exponent, loudest) != every_lane) {
-          Lanes::store(queue + queued, exponent);
-          loudest = larger(loudest, exponent);
-          queued += width;
-        }
+        audible = audible_after(audible, exponent);
+        queued += width;
         k -= width;
         index = index - Lanes::broadcast(width);
       }
@@ -346,9 +353,9 @@ class PassesOn {
     buffer.all_finite = true;
     // Carried from the upward pass into the downward one: its lanes hold
     // other indices there, but each is still a term added before.
-    Vector loudest = Lanes::broadcast(-infinity);
-    const std::int64_t upward_end = upward(args, log_norm, buffer, loudest);
-    downward(args, log_norm, buffer, loudest);
+    Vector audible = Lanes::broadcast(-infinity);
+    const std::int64_t upward_end = upward(args, log_norm, buffer, audible);
+    downward(args, log_norm, buffer, audible);
     add_queued(buffer);
     return {upward_end, buffer.total};
   }
