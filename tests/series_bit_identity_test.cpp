@@ -111,6 +111,19 @@ std::vector<Workload> workloads() {
                                 c.max_sum = 100000;
                                 c.tol = 1e-300;
                               })},
+      // Samples whose walks have one term that dwarfs the rest and, soon
+      // after it, a term 37 to 38 below its exponent that still moves the
+      // sum by an ulp: where leaving out small terms goes wrong first.
+      {"steep_tails", with(SeriesCall{},
+                           [](SeriesCall& c) {
+                             c.x = {0.19692123999477681, 2.141239094293889,
+                                    0.04812721443197305, 265.7659752442663,
+                                    35.780669871860454,  0.6861201846040355};
+                             c.lambda = {108.79971754041557, 3.7757070606610843,
+                                         320.9452202548186,  0.0448854203870114,
+                                         0.144931332788037,  31.1885946359095};
+                             c.tol = 1e-300;
+                           })},
       // Every term is +inf, above any tol: each upward pass runs to MAX_SUM
       // and each downward pass back to 0.
       {"every_term_above_tol",

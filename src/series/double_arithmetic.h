@@ -57,12 +57,14 @@ struct DoubleArithmetic {
     return {v, p - q};
   }
 
-  // e^L with L = ((v k) - (P - Q)) - log_norm[k], and NaN, never +inf or 0,
-  // for a non-finite L, as the x87 form 2^r (1 + (2^f - 1)) gives. The
-  // vector passes (vector_passes.h) compute the same bits several at a time.
-  static double term(const Sample& s, std::int64_t k, double log_norm_k) {
-    const double exponent =
-        ((s.v * static_cast<double>(k)) - s.p_minus_q) - log_norm_k;
+  // L = ((v k) - (P - Q)) - log_norm[k].
+  static double exponent(const Sample& s, std::int64_t k, double log_norm_k) {
+    return ((s.v * static_cast<double>(k)) - s.p_minus_q) - log_norm_k;
+  }
+  // e^L, and NaN, never +inf or 0, for a non-finite L, as the x87 form
+  // 2^r (1 + (2^f - 1)) gives. The vector passes (vector_passes.h) compute
+  // the same bits several at a time.
+  static double term(double exponent) {
     return std::isfinite(exponent) ? exponential(exponent)
                                    : std::numeric_limits<double>::quiet_NaN();
   }

@@ -64,12 +64,16 @@ struct ExtendedArithmetic {
     return {v, p - q};
   }
 
+  // L = ((v k) - (P - Q)) - log_norm[k].
+  static long double exponent(const Sample& s, std::int64_t k,
+                              double log_norm_k) {
+    return ((s.v * static_cast<long double>(k)) - s.p_minus_q) - log_norm_k;
+  }
+
   // e^L as (1 + (2^f - 1)) 2^r with y = L log2(e), r = nearest(y), f = y - r;
   // a non-finite L makes f NaN and so the term NaN.
-  static long double term(const Sample& s, std::int64_t k, double log_norm_k) {
+  static long double term(long double exponent) {
     constexpr long double log2_e = 1.442695040888963407359924681001892137L;
-    const long double exponent =
-        ((s.v * static_cast<long double>(k)) - s.p_minus_q) - log_norm_k;
     const long double y = exponent * log2_e;
     const long double r = x87::round_to_integer(y);
     const long double f = y - r;

@@ -29,7 +29,7 @@ struct PassArgs {
   double p_minus_q;  // P - Q of the sample
   double tol;
   // A term whose exponent L lies above surely_above is above tol, and one
-  // whose L lies below surely_not_above is not (vector_walk.h says why).
+  // whose L lies below surely_not_above is not (tol_band.h says why).
   double surely_above;
   double surely_not_above;
   std::int32_t k_start;

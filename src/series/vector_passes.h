@@ -23,6 +23,7 @@
 #include <limits>
 
 #include "elementary.h"
+#include "lost_terms.h"
 #include "pass_types.h"
 
 namespace kelvaro {
@@ -98,31 +99,13 @@ class PassesOn {
     }
   };
 
-  // Terms too small to change the running sum need neither their
-  // exponential nor their addition: where both passes' tails run far below
-  // the sample's largest term (tol 1e-300), that is most of a walk.
-  //
-  // audible holds, in each lane, L_max - 38 for the largest exponent L_max
-  // queued so far in that lane (-inf before any). That term is added before
-  // the lanes tested now, so the sum s is at least e^L_max (1 - 2^-52). A
-  // positive t < 2^-54 s is below half an ulp of s, and s + t rounds back
-  // to s. For L < L_max - 38 the computed t is at most
-  // e^-38 (1 + 2^-52) / (1 - 2^-52) s = 3.2e-17 s, below the 5.55e-17 s
-  // needed, since the exponential is within a relative 2^-52 of e^L for
-  // normal results. The lanes must also be surely above tol, so that none
-  // ends the pass; then L > ln(tol) >= ln(DBL_MIN), and L_max > -670 keeps
-  // s far above where a subnormal t's absolute error of 2^-1074 could
-  // matter. Rounding L_max - 38 moves it by 2^-43 at most. A sum already
-  // +inf or NaN stays so whatever finite t is added.
+  // Lanes surely above tol whose terms cannot change the running sum
+  // (lost_terms.h). audible holds, in each lane, the largest
+  // L - audible_range of the terms queued so far in that lane.
   static Mask lost_in_sum(const SampleLanes& sample, Vector exponent,
                           Vector audible) {
     return Lanes::greater(exponent, sample.high) &
            Lanes::greater(audible, exponent);
-  }
-
-  static Vector audible_after(Vector audible, Vector exponent) {
-    const Vector lowest = exponent - Lanes::broadcast(38.0);
-    return lowest > audible ? lowest : audible;
   }
 
   // The lanes visited when the first lane not in `above` ends the pass. A
@@ -223,7 +206,7 @@ class PassesOn {
           buffer.count = queued + lanes;
           return k + lanes;
         }
-        audible = audible_after(audible, exponent);
+        audible = audible_after<Vector>(audible, exponent);
         queued += width;
         k += width;
         index = index + Lanes::broadcast(width);
@@ -279,7 +262,7 @@ class PassesOn {
           buffer.count = queued + end_at(exponent, above, buffer);
           return;
         }
-        audible = audible_after(audible, exponent);
+        audible = audible_after<Vector>(audible, exponent);
         queued += width;
         k -= width;
         index = index - Lanes::broadcast(width);

@@ -2,27 +2,16 @@
 //
 // The passes decide where they stop from each exponent L instead of waiting
 // for e^L, which is exact because the decision is taken from L only where
-// it cannot differ from the one e^L would give. The kernel's exponential is
-// within 1 ulp (a relative 2^-52) for normal results and its logarithm
-// within 1 ulp of ln(tol) (at most 2^-52 * 745 absolute for a normal tol),
-// both measured against MPFR (tests/accuracy/), so with
-// a margin m = 2^-20, an L above ln(tol) + m has e^L > tol (1 + 2^-21) and a
-// computed term above tol, and an L below ln(tol) - m has one below tol.
-// Between the two, the computed terms decide. The relative bound needs
-// normal results: for a tol below the smallest normal double the band is
-// the whole line and the terms always decide.
+// it cannot differ from the one e^L would give (tol_band.h).
 #pragma once
 
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "double_arithmetic.h"
 #include "log_norm_table.h"
-#include "logarithm.h"
 #include "pass_types.h"
 #include "sample_sum.h"
+#include "tol_band.h"
 
 namespace kelvaro {
 
@@ -35,13 +24,10 @@ class VectorWalk {
       : passes_(passes),
         log_norm_{table.window(), table.first(), table.end(), &table, &hold},
         gate_open_(two_tol > tol) {
-    constexpr double margin = 0x1p-20;
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    const bool decidable = tol >= DBL_MIN && tol <= DBL_MAX;
-    const double log_tol = decidable ? logarithm(tol) : 0.0;
+    const TolBand band = tol_band(tol);
     args_.tol = tol;
-    args_.surely_above = decidable ? log_tol + margin : inf;
-    args_.surely_not_above = decidable ? log_tol - margin : -inf;
+    args_.surely_above = band.surely_above;
+    args_.surely_not_above = band.surely_not_above;
     args_.max_sum = max_sum;
   }
 
