@@ -1,16 +1,19 @@
-// The exponential of the double arithmetic, written once for every lane
-// count: one lane (the scalar path), two (SSE2), four (AVX2) and eight
-// (AVX-512, or any processor through the compiler's generic vectors). It
-// uses only IEEE additions, subtractions and multiplications of doubles,
-// each rounded to nearest (the files are compiled with -ffp-contract=off,
-// so nothing is fused), exact operations (bit moves, table look-ups,
-// selections, minimum and maximum) and one scaling by a power of two that
-// rounds once. Its result is thus a function of its argument alone: the
+// The exponential and the logarithm of the double arithmetic, each written
+// once for every lane count: one lane (the scalar path), two (SSE2), four
+// (AVX2) and eight (AVX-512, or any processor through the compiler's
+// generic vectors). They use only IEEE additions, subtractions,
+// multiplications and (the logarithm) one division of doubles, each rounded
+// to nearest (the files are compiled with -ffp-contract=off, so nothing is
+// fused), exact operations (bit moves, table look-ups, selections, minimum
+// and maximum) and, in the exponential, one scaling by a power of two that
+// rounds once. Each result is thus a function of its argument alone: the
 // same bits on every processor, vector width and compiler that keeps IEEE
 // double arithmetic (x86-64 with SSE2 or wider, AArch64). The instruction
-// sets differ only in how they do the exact steps and the scaling.
+// sets differ only in how they do the exponential's exact steps and its
+// scaling.
 //
-// Method (Tang's table-driven reduction, a short polynomial, exact scaling):
+// The exponential's method (Tang's table-driven reduction, a short polynomial,
+// exact scaling):
 //   N = nearest integer to x 16 log2(e), N = 16 n + j with 0 <= j < 16,
 //   r = x - N ln2/16, |r| <= ln2/32 + 1e-13;
 //   ln2 = ln2_hi + ln2_lo with ln2_hi 37 bits wide, so that N ln2_hi/16 is
@@ -236,6 +239,84 @@ typename LaneTypes<width>::Doubles exponential_lanes(
   const Doubles table_lo = Steps::look_up(exp_table_lo, shifted_bits);
   const Doubles y = table_hi + (table_lo + table_hi * expm1_r);
   return Steps::scale(y, sixteenths, shifted_bits);
+}
+
+// ln a = k ln2 + ln m with a = 2^k m, m in [sqrt2/2, sqrt2), and for
+// m = 1 + f (f exact, by Sterbenz)
+//   ln(1 + f) = 2 atanh(s) = 2s + s R(z),  s = f / (2 + f),  z = s^2,
+// where 2s = f - s f and s f = hfsq - s hfsq with hfsq = f^2 / 2, so that
+//   ln a = (k ln2_hi + f) - (hfsq - (s (hfsq + R(z)) + k ln2_lo)).
+// The large parts are exact (f by Sterbenz, k ln2_hi because ln2_hi is 42
+// bits wide and |k| < 2^11) and their sum is kept exactly as two doubles;
+// s, whose division and 2 + f round, only scales the small correction.
+// R(z) = z G(z) with G of degree 7 on z in [0, 0.0295]
+// (scripts/fit_elementary_coefficients.py, fit error 2.1e-18). Besides the
+// IEEE operations, only exact steps: bit moves, selections, and k formed
+// as a double from the exponent field (a whole number below 2^11, exact).
+// Subnormal arguments are first scaled by 2^54, exactly. The special
+// arguments are selected at the end: -inf for +-0, NaN below 0 and for NaN,
+// +inf for +inf.
+//
+// Error: at most 0.86 ulp, measured against MPFR over 10^8 arguments and
+// the edges (tests/accuracy/, README "Accuracy"); the worst cases lie near
+// 0.7 and sqrt2, where the correction is a tenth of the result and its
+// roundings (f^2, s, the sum) add to the final one.
+template <int width>
+typename LaneTypes<width>::Doubles logarithm_lanes(
+    typename LaneTypes<width>::Doubles a) {
+  using Doubles = typename LaneTypes<width>::Doubles;
+  using Bits = typename LaneTypes<width>::Bits;
+  // ln 2 = ln2_hi + ln2_lo to 2e-31; ln2_hi has 42 significant bits.
+  constexpr double ln2_hi = 0x1.62e42fefa3800p-1;
+  constexpr double ln2_lo = 0x1.ef35793c76730p-45;
+  // G(z) ~ (2 atanh(sqrt z) / sqrt z - 2) / z, lowest degree first.
+  constexpr double g[] = {
+      0x1.5555555555555p-1, 0x1.9999999999a38p-2, 0x1.2492492476cccp-2,
+      0x1.c71c720159177p-3, 0x1.745cf9048dd94p-3, 0x1.3b1c355a8f7dap-3,
+      0x1.0fbe95d715a44p-3, 0x1.0c039c499c706p-3,
+  };
+  constexpr double infinity = __builtin_inf();
+  constexpr std::uint64_t significand_mask = (std::uint64_t{1} << 52) - 1;
+  constexpr std::uint64_t one_bits = std::uint64_t{1023} << 52;
+  // e + 2^52 has the bits of 2^52 with the whole number e in its low bits.
+  constexpr std::uint64_t two_to_52_bits = std::uint64_t{0x433} << 52;
+
+  const auto subnormal = a < splat<Doubles>(0x1p-1022);
+  const Doubles scaled = subnormal ? a * 0x1p54 : a;
+  const Bits bits = (Bits)scaled;
+  const Doubles biased_exponent =
+      (Doubles)((bits >> 52) | two_to_52_bits) - 0x1p52;
+  const Doubles unscaled_k =
+      biased_exponent -
+      (subnormal ? splat<Doubles>(1077.0) : splat<Doubles>(1023.0));
+  const Doubles m_low = (Doubles)((bits & significand_mask) | one_bits);
+  const auto above_sqrt2 = m_low > splat<Doubles>(0x1.6a09e667f3bcdp0);
+  const Doubles m = above_sqrt2 ? m_low * 0.5 : m_low;
+  const Doubles dk = above_sqrt2 ? unscaled_k + 1.0 : unscaled_k;
+
+  const Doubles f = m - 1.0;
+  const Doubles s = f / (2.0 + f);
+  const Doubles z = s * s;
+  // Estrin's scheme, for shorter chains than Horner's.
+  const Doubles z2 = z * z;
+  const Doubles z4 = z2 * z2;
+  const Doubles g0_3 = (g[3] * z + g[2]) * z2 + (g[1] * z + g[0]);
+  const Doubles g4_7 = (g[7] * z + g[6]) * z2 + (g[5] * z + g[4]);
+  const Doubles r = z * (g4_7 * z4 + g0_3);
+  const Doubles hfsq = 0.5 * f * f;
+  // k ln2_hi + f as hi + hi_err exactly (Knuth's two-sum), so that only the
+  // last addition rounds where k ln2 and ln m nearly cancel.
+  const Doubles big = dk * ln2_hi;
+  const Doubles hi = big + f;
+  const Doubles f_part = hi - big;
+  const Doubles hi_err = (big - (hi - f_part)) + (f - f_part);
+  const Doubles correction = hfsq - (s * (hfsq + r) + dk * ln2_lo);
+  const Doubles finite = hi + (hi_err - correction);
+
+  const Doubles below_zero =
+      a == 0.0 ? splat<Doubles>(-infinity) : splat<Doubles>(__builtin_nan(""));
+  const Doubles positive = a == infinity ? a : finite;
+  return a > 0.0 ? positive : below_zero;
 }
 
 }  // namespace

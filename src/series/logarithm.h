@@ -1,6 +1,6 @@
 // The natural logarithm of the double arithmetic: the same bits on every
 // processor and compiler that keeps IEEE double arithmetic, since it uses
-// only IEEE operations (logarithm.cpp).
+// only IEEE operations: the one-lane build of elementary.h's logarithm.
 #pragma once
 
 namespace kelvaro {
