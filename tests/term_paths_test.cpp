@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "exponential.h"
+#include "logarithm.h"
 #include "pass_types.h"
 #include "sample_sum.h"
 #include "term_path.h"
@@ -79,33 +80,81 @@ bool same_bits(double a, double b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-class TermPaths : public ::testing::TestWithParam<TermPath> {};
+// Arguments around every place where the logarithm goes wrong: signed
+// zeros, the subnormal range and its edge, 1 and its neighbours, both
+// sides of sqrt2 and sqrt2/2 where the reduction switches, the largest
+// double, non-finite and negative values, and a spread of ordinary ones.
+std::vector<double> logarithm_arguments() {
+  std::vector<double> values{
+      0.0,
+      -0.0,
+      5e-324,
+      1e-310,
+      std::numeric_limits<double>::min(),
+      std::nextafter(std::numeric_limits<double>::min(), 0.0),
+      1.0,
+      std::nextafter(1.0, 0.0),
+      std::nextafter(1.0, 2.0),
+      0x1.6a09e667f3bcdp0,
+      std::nextafter(0x1.6a09e667f3bcdp0, 2.0),
+      0x1.6a09e667f3bcdp-1,
+      0.7,
+      2.0,
+      std::numeric_limits<double>::max(),
+      inf,
+      -inf,
+      -1.0,
+      -5e-324,
+      std::numeric_limits<double>::quiet_NaN(),
+      -std::numeric_limits<double>::quiet_NaN()};
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> spread(-750.0, 710.0);
+  for (int i = 0; i < 4000; ++i) values.push_back(std::exp(spread(random)));
+  return values;
+}
 
 // Every count, so that the short vector at the end of a run is covered, and
-// every start, so that each exponent passes through every lane.
-TEST_P(TermPaths, GiveTheOneLaneExponentialOfEveryExponent) {
-  const TermPath path = GetParam();
-  if (!term_path_available(path)) {
-    GTEST_SKIP() << "this processor lacks " << term_path_name(path);
-  }
-  const VectorPasses* passes = vector_passes(path);
-  if (passes == nullptr) GTEST_SKIP() << "the scalar path has no vectors";
-  const std::vector<double> wanted = exponents();
+// every start, so that each argument passes through every lane.
+void expect_one_lane_bits(void (*lanes)(double*, int),
+                          double (*one_lane)(double),
+                          const std::vector<double>& wanted) {
   for (int count = 1; count <= 17; ++count) {
     for (std::size_t first = 0; first + count <= wanted.size(); ++first) {
       std::vector<double> values(wanted.begin() + first,
                                  wanted.begin() + first + count);
       values.resize(count + TermBuffer::widest_vector);
-      passes->exponentiate(values.data(), count);
+      lanes(values.data(), count);
       for (int j = 0; j < count; ++j) {
-        const double expected = expected_term(wanted[first + j]);
+        const double expected = one_lane(wanted[first + j]);
         ASSERT_TRUE(same_bits(values[j], expected))
-            << "L = " << wanted[first + j] << ": " << values[j]
+            << "argument " << wanted[first + j] << ": " << values[j]
             << " instead of " << expected << " (" << count << " from " << first
             << ")";
       }
     }
   }
+}
+
+class TermPaths : public ::testing::TestWithParam<TermPath> {
+ protected:
+  // The path's vector passes; nullptr for the scalar path and for a path
+  // this processor lacks.
+  const VectorPasses* passes_here() const {
+    return term_path_available(GetParam()) ? vector_passes(GetParam())
+                                           : nullptr;
+  }
+};
+
+TEST_P(TermPaths, GiveTheOneLaneExponentialOfEveryExponent) {
+  const VectorPasses* passes = passes_here();
+  if (passes == nullptr) GTEST_SKIP() << "no vectors on this path here";
+  expect_one_lane_bits(passes->exponentiate, expected_term, exponents());
+}
+
+TEST_P(TermPaths, GiveTheOneLaneLogarithmOfEveryArgument) {
+  const VectorPasses* passes = passes_here();
+  if (passes == nullptr) GTEST_SKIP() << "no vectors on this path here";
+  expect_one_lane_bits(passes->logarithms, logarithm, logarithm_arguments());
 }
 
 // A sum of about 1.99, so half its ulp is 5.6e-17 of it, and terms of
@@ -148,12 +197,8 @@ void expect_steep_tails_summed(const VectorPasses& passes) {
 }
 
 TEST_P(TermPaths, LeaveOutOnlyTermsThatCannotChangeTheSum) {
-  const TermPath path = GetParam();
-  if (!term_path_available(path)) {
-    GTEST_SKIP() << "this processor lacks " << term_path_name(path);
-  }
-  const VectorPasses* passes = vector_passes(path);
-  if (passes == nullptr) GTEST_SKIP() << "the scalar path has no vectors";
+  const VectorPasses* passes = passes_here();
+  if (passes == nullptr) GTEST_SKIP() << "no vectors on this path here";
   expect_steep_tails_summed(*passes);
 }
 

@@ -50,8 +50,17 @@ struct DoubleArithmetic {
   }
 
   static Sample sample(double x, double lambda, double df) {
-    const double u = logarithm(x * 0.5);
-    const double v = logarithm((lambda * x) * 0.25);
+    return sample_from(x, lambda, df, logarithm(u_argument(x)),
+                       logarithm(v_argument(x, lambda)));
+  }
+  // The sample's two logarithms are u = ln(u_argument) and
+  // v = ln(v_argument), which the vector walks take several at a time.
+  static double u_argument(double x) { return x * 0.5; }
+  static double v_argument(double x, double lambda) {
+    return (lambda * x) * 0.25;
+  }
+  static Sample sample_from(double x, double lambda, double df, double u,
+                            double v) {
     const double p = (u * (df - 2)) * -0.5;
     const double q = (lambda + x) * -0.5;
     return {v, p - q};

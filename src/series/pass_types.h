@@ -64,6 +64,9 @@ struct VectorPasses {
   // j < count; values has room for count rounded up to a whole
   // widest_vector, and what lies past count is overwritten.
   void (*exponentiate)(double* values, int count);
+  // values[j] = ln values[j] for j < count, as the one-lane logarithm
+  // gives it; room and overwriting as for exponentiate.
+  void (*logarithms)(double* values, int count);
 };
 
 }  // namespace kelvaro

@@ -14,4 +14,7 @@ struct SampleSum {
   double sum;
 };
 
+// How many samples' constants are formed at a time, ahead of their walks.
+inline constexpr int samples_prepared_together = 8;
+
 }  // namespace kelvaro

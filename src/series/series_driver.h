@@ -45,27 +45,36 @@ SeriesStatus evaluate_series_in(MakeWalk make_walk, TableGeometry geometry,
 
   const CallConstants constants = Arithmetic::call_constants(df, max_sum, tol);
   auto walk = make_walk(table, max_sum, tol, constants.two_tol);
-  // What a sample's walk needs is formed one sample ahead, so that its
-  // logarithms are under way before the branches that end the walk of the
-  // sample before it.
-  struct Prepared {
-    std::int32_t k_start;
-    typename Arithmetic::Sample sample;
+  // What the walks need is formed a block of samples ahead, so that the
+  // block's logarithms, taken together, are under way before the branches
+  // that end the walks of the block before it.
+  constexpr int block_size = samples_prepared_together;
+  struct Block {
+    std::int32_t k_start[block_size];
+    typename Arithmetic::Sample sample[block_size];
   };
-  const auto prepare = [&](std::int32_t i) {
-    const double estimate =
-        Arithmetic::start_estimate(x[i], lambda[i], constants);
-    return Prepared{start_index(estimate, max_sum, constants.max_sum),
-                    Arithmetic::sample(x[i], lambda[i], df)};
+  const auto prepare = [&](std::int32_t first, Block& block) {
+    const int count = static_cast<int>(
+        sample_count - first < block_size ? sample_count - first : block_size);
+    for (int j = 0; j < count; ++j) {
+      const double estimate = Arithmetic::start_estimate(
+          x[first + j], lambda[first + j], constants);
+      block.k_start[j] = start_index(estimate, max_sum, constants.max_sum);
+    }
+    walk.prepare_samples(x + first, lambda + first, df, count, block.sample);
   };
-  Prepared next = prepare(0);
+  Block blocks[2];
+  prepare(0, blocks[0]);
   for (std::int32_t i = 0; i < sample_count; ++i) {
-    const Prepared current = next;
-    if (i + 1 < sample_count) next = prepare(i + 1);
-    const std::int32_t k_start = current.k_start;
+    const int j = i % block_size;
+    const Block& current = blocks[(i / block_size) & 1];
+    if (j == 0 && sample_count - i > block_size) {
+      prepare(i + block_size, blocks[((i / block_size) + 1) & 1]);
+    }
+    const std::int32_t k_start = current.k_start[j];
     // Both passes run before the warning rather than around it: nothing in
     // between can be observed, and the messages keep their order.
-    const SampleSum terms = walk.sum_sample(current.sample, k_start);
+    const SampleSum terms = walk.sum_sample(current.sample[j], k_start);
     if (terms.upward_end - 1 == max_sum) {
       scope.with_caller_environment([i] {
         mexWarnMsgTxt(max_sum_warning);

@@ -26,6 +26,14 @@ class SeriesWalk {
         two_tol_(two_tol),
         surely_above_(tol_band(tol).surely_above) {}
 
+  // The constants of samples x[j], lambda[j], j < count.
+  static void prepare_samples(const double* x, const double* lambda, double df,
+                              int count, Sample* samples) {
+    for (int j = 0; j < count; ++j) {
+      samples[j] = Arithmetic::sample(x[j], lambda[j], df);
+    }
+  }
+
   // Adds terms k_start, k_start + 1, ... while the previous term is above
   // tol (the first test is against the stored 2 tol, which shuts both
   // passes for tol <= 0, +inf and NaN), then k_start - 1, k_start - 2, ...

@@ -53,6 +53,11 @@ class PassesOn {
     return (Vector)exponential_lanes<width>((Doubles)a);
   }
 
+  static Vector log(Vector a) {
+    using Doubles = typename LaneTypes<width>::Doubles;
+    return (Vector)logarithm_lanes<width>((Doubles)a);
+  }
+
   // t = e^L for finite L and NaN otherwise (the positive quiet NaN, as the
   // scalar term gives): L - L is 0 exactly for finite L and NaN for the rest.
   static Vector terms_of(Vector exponent) {
@@ -298,6 +303,12 @@ class PassesOn {
     }
   }
 
+  static void take_logarithms(double* values, int count) {
+    for (int j = 0; j < count; j += width) {
+      Lanes::store(values + j, log(Lanes::load(values + j)));
+    }
+  }
+
   // The running sum is a double, rounded after every addition, in visiting
   // order. Each vector's terms are added after the next vector's
   // exponential is under way, so that the chain of additions runs
@@ -344,7 +355,8 @@ class PassesOn {
   }
 
  public:
-  static constexpr VectorPasses table{&sum_sample, &exponentiate};
+  static constexpr VectorPasses table{&sum_sample, &exponentiate,
+                                      &take_logarithms};
 };
 
 }  // namespace

@@ -31,6 +31,23 @@ class VectorWalk {
     args_.max_sum = max_sum;
   }
 
+  // The constants of samples x[j], lambda[j], j < count (at most
+  // samples_prepared_together), their logarithms taken in vectors.
+  void prepare_samples(const double* x, const double* lambda, double df,
+                       int count, Sample* samples) const {
+    constexpr int most = samples_prepared_together;
+    alignas(64) double logs[2 * most + TermBuffer::widest_vector] = {};
+    for (int j = 0; j < count; ++j) {
+      logs[j] = DoubleArithmetic::u_argument(x[j]);
+      logs[most + j] = DoubleArithmetic::v_argument(x[j], lambda[j]);
+    }
+    passes_.logarithms(logs, 2 * most);
+    for (int j = 0; j < count; ++j) {
+      samples[j] = DoubleArithmetic::sample_from(x[j], lambda[j], df, logs[j],
+                                                 logs[most + j]);
+    }
+  }
+
   SampleSum sum_sample(const Sample& sample, std::int32_t k_start) {
     if (!gate_open_) return {k_start, 0.0};
     args_.v = sample.v;
