@@ -1,8 +1,8 @@
 // Which instruction set runs the double arithmetic's passes. Every path
 // gives the same bits (the same operations in double, and the kernel's own
-// exponential in each width, elementary.h); they differ only in speed. The
-// scalar path walks one term at a time, with the same exponential on one
-// lane.
+// exponential and logarithm in each width, elementary.h); they differ only
+// in speed. The scalar path walks one term at a time, with the same
+// functions on one lane.
 #pragma once
 
 #include "pass_types.h"

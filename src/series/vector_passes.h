@@ -295,17 +295,12 @@ class PassesOn {
     Lanes::store(at, all_finite ? exp(exponent) : terms_of(exponent));
   }
 
-  // Whole vectors: the lanes past count hold whatever was there and are
-  // overwritten with their terms.
-  static void exponentiate(double* values, int count) {
+  // values[j] = function(values[j]) for j < count, in whole vectors: the
+  // lanes past count hold whatever was there and are overwritten.
+  template <Vector (*function)(Vector)>
+  static void in_place(double* values, int count) {
     for (int j = 0; j < count; j += width) {
-      exponentiate_vector<false>(values + j);
-    }
-  }
-
-  static void take_logarithms(double* values, int count) {
-    for (int j = 0; j < count; j += width) {
-      Lanes::store(values + j, log(Lanes::load(values + j)));
+      Lanes::store(values + j, function(Lanes::load(values + j)));
     }
   }
 
@@ -355,8 +350,8 @@ class PassesOn {
   }
 
  public:
-  static constexpr VectorPasses table{&sum_sample, &exponentiate,
-                                      &take_logarithms};
+  static constexpr VectorPasses table{&sum_sample, &in_place<terms_of>,
+                                      &in_place<log>};
 };
 
 }  // namespace
