@@ -1,7 +1,7 @@
 // Every value an IEEE double, as on a 64-bit host with SSE2 arithmetic. The
-// exponential and the logarithm are the kernel's own (elementary.h,
-// logarithm.cpp), made of IEEE operations alone, so a call gives the same
-// bits on every processor and system.
+// exponential and the logarithm are the kernel's own (elementary.h, one
+// template each for every vector width), made of IEEE operations alone, so
+// a call gives the same bits on every processor and system.
 #pragma once
 
 #include <cfenv>
