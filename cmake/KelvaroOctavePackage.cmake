@@ -16,6 +16,9 @@ configure_file(${_kelvaro_package_sources}/NEWS
 
 file(GLOB _kelvaro_series_files CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/src/series/*.h ${PROJECT_SOURCE_DIR}/src/series/*.cpp)
+file(GLOB _kelvaro_elementary_files CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/src/elementary/*.h
+  ${PROJECT_SOURCE_DIR}/src/elementary/*.cpp)
 set(_kelvaro_host_files)
 foreach(file argument_checks.cpp argument_checks.h mex_function.cpp mex_api.h
     refusals.h)
@@ -31,7 +34,8 @@ set(_kelvaro_top_files ${_kelvaro_package_root}/DESCRIPTION
 add_custom_command(OUTPUT ${KELVARO_OCTAVE_PACKAGE}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${_kelvaro_stage}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${_kelvaro_stage}/inst
-          ${_kelvaro_stage}/src/series ${_kelvaro_stage}/src/host
+          ${_kelvaro_stage}/src/elementary ${_kelvaro_stage}/src/series
+          ${_kelvaro_stage}/src/host
           ${_kelvaro_stage}/src/octave
   COMMAND ${CMAKE_COMMAND} -E copy ${_kelvaro_top_files} ${_kelvaro_stage}
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE
@@ -41,6 +45,8 @@ add_custom_command(OUTPUT ${KELVARO_OCTAVE_PACKAGE}
           ${_kelvaro_stage}/inst
   COMMAND ${CMAKE_COMMAND} -E copy ${_kelvaro_package_sources}/Makefile
           ${_kelvaro_stage}/src
+  COMMAND ${CMAKE_COMMAND} -E copy ${_kelvaro_elementary_files}
+          ${_kelvaro_stage}/src/elementary
   COMMAND ${CMAKE_COMMAND} -E copy ${_kelvaro_series_files}
           ${_kelvaro_stage}/src/series
   COMMAND ${CMAKE_COMMAND} -E copy ${_kelvaro_host_files}
@@ -52,7 +58,8 @@ add_custom_command(OUTPUT ${KELVARO_OCTAVE_PACKAGE}
           ${_kelvaro_package}
   DEPENDS ${_kelvaro_top_files} ${PROJECT_SOURCE_DIR}/LICENSE
           ${PROJECT_SOURCE_DIR}/examples/ncx2_bessel_density.m
-          ${_kelvaro_package_sources}/Makefile ${_kelvaro_series_files}
+          ${_kelvaro_package_sources}/Makefile ${_kelvaro_elementary_files}
+          ${_kelvaro_series_files}
           ${_kelvaro_host_files} ${_kelvaro_octave_files}
   COMMENT "Making the Octave package ${_kelvaro_package}.tar.gz"
   VERBATIM)

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Coefficients of the polynomials in src/series/elementary.h, fitted with
+"""Coefficients of the polynomials in src/elementary/elementary.h, fitted with
 mpmath at 60 digits by Chebyshev interpolation (near-minimax), and the
 largest error of each fit on its interval. Run with /usr/bin/python3
 (Debian's python3-mpmath).

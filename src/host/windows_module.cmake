@@ -27,6 +27,7 @@ endforeach()
 # nothing.
 target_compile_options(kelvaro_gateway PRIVATE -fno-exceptions)
 target_compile_options(kelvaro_series PRIVATE -fno-exceptions)
+target_compile_options(kelvaro_elementary PRIVATE -fno-exceptions)
 target_compile_options(kelvaro_fpu_at_load PRIVATE -fno-exceptions)
 
 add_library(kelvaro SHARED dll_main.cpp kelvaro.def kelvaro.rc)

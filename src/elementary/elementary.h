@@ -204,9 +204,15 @@ inline LaneTypes<8>::Doubles ExactSteps<8>::scale(Doubles y, Doubles sixteenths,
 }
 #endif
 
-template <int width>
+// e^x, or with_tail e^(x + tail) for a tail below half an ulp of x: the
+// tail joins the reduced argument r, where it rounds once more at under
+// 0.01 ulp of the result, so that a sum kept as two doubles is
+// exponentiated before the one final rounding.
+template <int width, bool with_tail = false>
 typename LaneTypes<width>::Doubles exponential_lanes(
-    typename LaneTypes<width>::Doubles x) {
+    typename LaneTypes<width>::Doubles x,
+    typename LaneTypes<width>::Doubles tail =
+        typename LaneTypes<width>::Doubles()) {
   using Doubles = typename LaneTypes<width>::Doubles;
   using Bits = typename LaneTypes<width>::Bits;
   using Steps = ExactSteps<width>;
@@ -223,7 +229,10 @@ typename LaneTypes<width>::Doubles exponential_lanes(
   const Doubles clamped = Steps::clamp(x, -746.0, 710.0);
   const Doubles t = rounded(clamped * sixteen_log2_e + shifter);
   const Doubles sixteenths = t - shifter;
-  const Doubles r = (clamped - sixteenths * ln2_hi_16) - sixteenths * ln2_lo_16;
+  const Doubles reduced =
+      (clamped - sixteenths * ln2_hi_16) - sixteenths * ln2_lo_16;
+  Doubles r = reduced;
+  if constexpr (with_tail) r = reduced + tail;
 
   // Estrin's scheme: pairs, then powers of r^2, for shorter chains.
   const Doubles r2 = r * r;
@@ -239,6 +248,59 @@ typename LaneTypes<width>::Doubles exponential_lanes(
   const Doubles table_lo = Steps::look_up(exp_table_lo, shifted_bits);
   const Doubles y = table_hi + (table_lo + table_hi * expm1_r);
   return Steps::scale(y, sixteenths, shifted_bits);
+}
+
+// ln 2 = log_ln2_hi + log_ln2_lo to 2e-31; log_ln2_hi has 42 significant
+// bits, so that k log_ln2_hi is exact for |k| < 2^11.
+constexpr double log_ln2_hi = 0x1.62e42fefa3800p-1;
+constexpr double log_ln2_lo = 0x1.ef35793c76730p-45;
+
+// a = 2^k m with m = 1 + f in [sqrt2/2, sqrt2), f exact, for a > 0 (other
+// arguments give some k and f that the caller replaces).
+template <class Doubles>
+struct LogReduction {
+  Doubles k;  // a whole number, as a double
+  Doubles f;
+};
+
+template <int width>
+LogReduction<typename LaneTypes<width>::Doubles> reduce_for_logarithm(
+    typename LaneTypes<width>::Doubles a) {
+  using Doubles = typename LaneTypes<width>::Doubles;
+  using Bits = typename LaneTypes<width>::Bits;
+  constexpr std::uint64_t significand_mask = (std::uint64_t{1} << 52) - 1;
+  constexpr std::uint64_t one_bits = std::uint64_t{1023} << 52;
+  // e + 2^52 has the bits of 2^52 with the whole number e in its low bits.
+  constexpr std::uint64_t two_to_52_bits = std::uint64_t{0x433} << 52;
+
+  const auto subnormal = a < splat<Doubles>(0x1p-1022);
+  const Doubles scaled = subnormal ? a * 0x1p54 : a;
+  const Bits bits = (Bits)scaled;
+  const Doubles biased_exponent =
+      (Doubles)((bits >> 52) | two_to_52_bits) - 0x1p52;
+  const Doubles unscaled_k =
+      biased_exponent -
+      (subnormal ? splat<Doubles>(1077.0) : splat<Doubles>(1023.0));
+  const Doubles m_low = (Doubles)((bits & significand_mask) | one_bits);
+  const auto above_sqrt2 = m_low > splat<Doubles>(0x1.6a09e667f3bcdp0);
+  const Doubles m = above_sqrt2 ? m_low * 0.5 : m_low;
+  return {above_sqrt2 ? unscaled_k + 1.0 : unscaled_k, m - 1.0};
+}
+
+// G(z) ~ (2 atanh(sqrt z) / sqrt z - 2) / z on z in [0, 0.0295], by
+// Estrin's scheme for shorter chains than Horner's.
+template <class Doubles>
+Doubles log_series_tail(Doubles z) {
+  constexpr double g[] = {
+      0x1.5555555555555p-1, 0x1.9999999999a38p-2, 0x1.2492492476cccp-2,
+      0x1.c71c720159177p-3, 0x1.745cf9048dd94p-3, 0x1.3b1c355a8f7dap-3,
+      0x1.0fbe95d715a44p-3, 0x1.0c039c499c706p-3,
+  };
+  const Doubles z2 = z * z;
+  const Doubles z4 = z2 * z2;
+  const Doubles g0_3 = (g[3] * z + g[2]) * z2 + (g[1] * z + g[0]);
+  const Doubles g4_7 = (g[7] * z + g[6]) * z2 + (g[5] * z + g[4]);
+  return g4_7 * z4 + g0_3;
 }
 
 // ln a = k ln2 + ln m with a = 2^k m, m in [sqrt2/2, sqrt2), and for
@@ -265,52 +327,21 @@ template <int width>
 typename LaneTypes<width>::Doubles logarithm_lanes(
     typename LaneTypes<width>::Doubles a) {
   using Doubles = typename LaneTypes<width>::Doubles;
-  using Bits = typename LaneTypes<width>::Bits;
-  // ln 2 = ln2_hi + ln2_lo to 2e-31; ln2_hi has 42 significant bits.
-  constexpr double ln2_hi = 0x1.62e42fefa3800p-1;
-  constexpr double ln2_lo = 0x1.ef35793c76730p-45;
-  // G(z) ~ (2 atanh(sqrt z) / sqrt z - 2) / z, lowest degree first.
-  constexpr double g[] = {
-      0x1.5555555555555p-1, 0x1.9999999999a38p-2, 0x1.2492492476cccp-2,
-      0x1.c71c720159177p-3, 0x1.745cf9048dd94p-3, 0x1.3b1c355a8f7dap-3,
-      0x1.0fbe95d715a44p-3, 0x1.0c039c499c706p-3,
-  };
   constexpr double infinity = __builtin_inf();
-  constexpr std::uint64_t significand_mask = (std::uint64_t{1} << 52) - 1;
-  constexpr std::uint64_t one_bits = std::uint64_t{1023} << 52;
-  // e + 2^52 has the bits of 2^52 with the whole number e in its low bits.
-  constexpr std::uint64_t two_to_52_bits = std::uint64_t{0x433} << 52;
-
-  const auto subnormal = a < splat<Doubles>(0x1p-1022);
-  const Doubles scaled = subnormal ? a * 0x1p54 : a;
-  const Bits bits = (Bits)scaled;
-  const Doubles biased_exponent =
-      (Doubles)((bits >> 52) | two_to_52_bits) - 0x1p52;
-  const Doubles unscaled_k =
-      biased_exponent -
-      (subnormal ? splat<Doubles>(1077.0) : splat<Doubles>(1023.0));
-  const Doubles m_low = (Doubles)((bits & significand_mask) | one_bits);
-  const auto above_sqrt2 = m_low > splat<Doubles>(0x1.6a09e667f3bcdp0);
-  const Doubles m = above_sqrt2 ? m_low * 0.5 : m_low;
-  const Doubles dk = above_sqrt2 ? unscaled_k + 1.0 : unscaled_k;
-
-  const Doubles f = m - 1.0;
+  const LogReduction<Doubles> reduction = reduce_for_logarithm<width>(a);
+  const Doubles dk = reduction.k;
+  const Doubles f = reduction.f;
   const Doubles s = f / (2.0 + f);
   const Doubles z = s * s;
-  // Estrin's scheme, for shorter chains than Horner's.
-  const Doubles z2 = z * z;
-  const Doubles z4 = z2 * z2;
-  const Doubles g0_3 = (g[3] * z + g[2]) * z2 + (g[1] * z + g[0]);
-  const Doubles g4_7 = (g[7] * z + g[6]) * z2 + (g[5] * z + g[4]);
-  const Doubles r = z * (g4_7 * z4 + g0_3);
+  const Doubles r = z * log_series_tail(z);
   const Doubles hfsq = 0.5 * f * f;
   // k ln2_hi + f as hi + hi_err exactly (Knuth's two-sum), so that only the
   // last addition rounds where k ln2 and ln m nearly cancel.
-  const Doubles big = dk * ln2_hi;
+  const Doubles big = dk * log_ln2_hi;
   const Doubles hi = big + f;
   const Doubles f_part = hi - big;
   const Doubles hi_err = (big - (hi - f_part)) + (f - f_part);
-  const Doubles correction = hfsq - (s * (hfsq + r) + dk * ln2_lo);
+  const Doubles correction = hfsq - (s * (hfsq + r) + dk * log_ln2_lo);
   const Doubles finite = hi + (hi_err - correction);
 
   const Doubles below_zero =

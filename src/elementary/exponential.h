@@ -9,4 +9,8 @@ namespace kelvaro {
 
 double exponential(double a);
 
+// e^(hi + lo) for |lo| at most half an ulp of hi, rounded once: the
+// exponential of a sum kept as two doubles.
+double exponential_of_sum(double hi, double lo);
+
 }  // namespace kelvaro
