@@ -1,15 +1,16 @@
 // The natural logarithm kept as two doubles, for sums whose large parts
 // cancel (n ln mu - mu in the Poisson and gamma densities): the density's
-// terms need their logarithms to about 1e-17 absolute, beyond one double.
+// terms need n ln mu to about 1e-17 absolute for n up to 1e8 and beyond,
+// far beyond one double.
 #pragma once
 
 #include "double_double.h"
 
 namespace kelvaro {
 
-// ln a for a > 0 finite, normal or subnormal, within 2e-18 absolute (and
-// 2e-32 relative where ln a is tiny); the reason and the measure are in
-// log_double_double.cpp. Other arguments give no meaningful value.
+// ln a for a > 0 finite, normal or subnormal, within 2e-23 + 3e-32 |ln a|
+// absolute; the reason and the measure are in log_double_double.cpp.
+// Other arguments give no meaningful value.
 DoubleDouble log_double_double(double a);
 
 // ln(a.hi + a.lo) = ln a.hi + a.lo / a.hi, the tail's own logarithm

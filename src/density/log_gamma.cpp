@@ -1,0 +1,89 @@
+#include "log_gamma.h"
+
+#include <cmath>
+#include <limits>
+
+#include "constants.h"
+#include "log_double_double.h"
+#include "precision_scope.h"
+
+namespace kelvaro::density {
+
+using namespace double_double;
+
+// The asymptotic series
+//   1/(12n) - 1/(360n^3) + 1/(1260n^5) - 1/(1680n^7) + 1/(1188n^9)
+//   - 691/(360360n^11) + 1/(156n^13),
+// whose next term is below 3e-20 at n = 16; the value is at most 5.2e-3,
+// so its few roundings stay below 2e-18.
+double stirling_error(double n) {
+  constexpr double s[] = {1.0 / 12,   1.0 / 360,      1.0 / 1260, 1.0 / 1680,
+                          1.0 / 1188, 691.0 / 360360, 1.0 / 156};
+  const double reciprocal = 1.0 / n;
+  const double r2 = reciprocal * reciprocal;
+  return reciprocal *
+         (s[0] -
+          r2 * (s[1] -
+                r2 * (s[2] -
+                      r2 * (s[3] - r2 * (s[4] - r2 * (s[5] - r2 * s[6]))))));
+}
+
+namespace {
+
+constexpr double kStirlingFrom = 16.0;
+
+// ln Gamma(1 + n) = (n + 1/2) ln n - n + ln(2 pi)/2 + stirling_error(n),
+// n >= 16. The products and the difference are kept in two doubles: at
+// n = 10^8 the parts are 1.8e9 and 1e8 and the result must hold 1e-17.
+DoubleDouble stirling_form(DoubleDouble n) {
+  const DoubleDouble power = mul(add(n, 0.5), log_double_double(n));
+  const DoubleDouble base = add(sub(power, n), scale(ln_2pi, 0.5));
+  return add(base, stirling_error(n.hi));
+}
+
+}  // namespace
+
+// Below 16, Gamma(1 + n) = Gamma(1 + n + m) / ((n + 1) ... (n + m)) with
+// n + m >= 16: the product has at most 17 factors below 32, kept in two
+// doubles, so one logarithm of it costs 2e-18. The Stirling form's
+// (N + 1/2) ln N is the largest part, about 46, and its logarithm's 2e-18
+// grows to 4e-17 there.
+DoubleDouble log_gamma_one_plus(DoubleDouble n) {
+  if (n.hi >= kStirlingFrom) return stirling_form(n);
+  const double shift = std::ceil(kStirlingFrom - n.hi);
+  DoubleDouble product{1.0, 0.0};
+  for (double j = 1.0; j <= shift; j += 1.0) {
+    product = mul(product, add(n, j));
+  }
+  if (product.hi == 0.0) return {std::numeric_limits<double>::infinity(), 0.0};
+  return sub(stirling_form(add(n, shift)), log_double_double(product));
+}
+
+// For a <= 0, Gamma(a) = Gamma(a + m) / (a (a + 1) ... (a + m - 1)) with
+// a + m in (0, 1]: a whole number below 2^53 minus one is exact there, and
+// so is each a + j. The product's magnitude is taken into logarithms
+// whenever it passes 2^600, before it could overflow.
+double log_gamma(double a) {
+  const PrecisionScope precision;
+  constexpr double infinity = std::numeric_limits<double>::infinity();
+  if (!(a > 0.0)) {
+    if (a == std::floor(a)) return a == a ? infinity : a;
+    if (a < -0x1p24) return std::numeric_limits<double>::quiet_NaN();
+    const double shift = std::ceil(-a);
+    DoubleDouble logs{0.0, 0.0};
+    DoubleDouble product{1.0, 0.0};
+    for (double j = 0.0; j < shift; j += 1.0) {
+      product = mul(product, std::fabs(a + j));
+      if (product.hi > 0x1p600) {
+        logs = add(logs, log_double_double(product));
+        product = {1.0, 0.0};
+      }
+    }
+    logs = add(logs, log_double_double(product));
+    return sub(log_gamma_one_plus(two_sum(a + shift, -1.0)), logs).hi;
+  }
+  if (a == infinity) return a;
+  return log_gamma_one_plus(two_sum(a, -1.0)).hi;
+}
+
+}  // namespace kelvaro::density

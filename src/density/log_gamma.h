@@ -1,0 +1,23 @@
+// ln Gamma, written for the density: the Poisson and gamma densities need
+// it to about 1e-17 absolute, and the command line's default log-normaliser
+// needs the same bits on every build.
+#pragma once
+
+#include "double_double.h"
+
+namespace kelvaro::density {
+
+// ln Gamma(n + 1) - (n + 1/2) ln n + n - ln(2 pi)/2, Stirling's error, for
+// n >= 16, within 2e-18 absolute.
+double stirling_error(double n);
+
+// ln Gamma(1 + n) for n > -1 given as two doubles, within 5e-17 absolute
+// for n < 16 and 2e-32 relative plus 1e-17 absolute above; +inf for n = -1.
+DoubleDouble log_gamma_one_plus(DoubleDouble n);
+
+// ln |Gamma(a)| rounded to a double: +inf at 0 and the negative whole
+// numbers, NaN for NaN and for a below -2^24, where the shift would take
+// too long, +inf for +inf.
+double log_gamma(double a);
+
+}  // namespace kelvaro::density

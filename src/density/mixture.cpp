@@ -1,0 +1,206 @@
+#include "mixture.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+
+#include "constants.h"
+#include "exponential.h"
+#include "log_double_double.h"
+#include "logarithm.h"
+#include "poisson_term.h"
+
+namespace kelvaro::density {
+
+using namespace double_double;
+
+namespace {
+
+// With a = df/2, the density is
+//   f = sum over i >= 0 of p(i; lambda/2) g(a + i; x/2) / 2,
+// p the Poisson density and g(s; mu) = mu^(s-1) e^-mu / Gamma(s) the gamma
+// density at mu, both log_poisson_term. Consecutive terms have the ratio
+//   t(i + 1) / t(i) = c / ((i + 1) (a + i)),  c = lambda x / 4,
+// which falls with i: the terms rise to one peak and fall on both sides.
+struct Mixture {
+  double a;
+  double c;
+  double half_x;
+  double half_lambda;
+  DoubleDouble log_half_x;
+  DoubleDouble log_half_lambda;
+
+  // ln t(i) + ln 2, for a whole i below 2^52.
+  DoubleDouble log_term(double i) const {
+    const DoubleDouble weight =
+        log_poisson_term({i, 0.0}, half_lambda, log_half_lambda);
+    const DoubleDouble density =
+        log_poisson_term(two_sum(a, i - 1.0), half_x, log_half_x);
+    if (density.hi == -std::numeric_limits<double>::infinity()) return density;
+    return add(weight, density);
+  }
+
+  // t(i + 1) / t(i).
+  double rising_ratio(double i) const { return c / ((i + 1.0) * (a + i)); }
+  // t(i) / t(i + 1); t(0) = 0 for df = 0, where c may be 0 as well.
+  double falling_ratio(double i) const {
+    return a + i == 0.0 ? 0.0 : (i + 1.0) * (a + i) / c;
+  }
+};
+
+// The peak: the smallest i with t(i + 1) < t(i), from the root of
+// (i + 1)(a + i) = c, written as 2(c - a) / ((a + 1) + sqrt((a - 1)^2 + 4c))
+// so that it does not cancel for c far below a^2. For df = 0, t(0) = 0 and
+// the sum starts at 1. Any index near the peak serves, since the sum goes
+// both ways; the bound keeps whole numbers exact far outside the domain.
+double peak_index(double a, double c) {
+  const double root =
+      2.0 * (c - a) / ((a + 1.0) + std::sqrt((a - 1.0) * (a - 1.0) + 4.0 * c));
+  double peak = root > 0.0 ? std::floor(root) + 1.0 : 0.0;
+  if (!(peak <= 0x1p52)) peak = 0x1p52;
+  return a == 0.0 && peak == 0.0 ? 1.0 : peak;
+}
+
+// The terms' width about the peak: -d^2 ln t / di^2 = psi'(i + 1) +
+// psi'(a + i), about 1/(i + 1) + 1/(a + i).
+double term_width(double a, double peak) {
+  return 1.0 / std::sqrt(1.0 / (peak + 1.0) + 1.0 / (a + peak + 0.5));
+}
+
+// Terms are summed relative to the peak's, u(i) = t(i) / t(peak), with
+// Neumaier's compensation, so the sum's rounding stays below an ulp.
+struct RelativeSum {
+  double sum = 1.0;
+  double compensation = 0.0;
+
+  void add(double term) {
+    const DoubleDouble s = two_sum(sum, term);
+    sum = s.hi;
+    compensation += s.lo;
+  }
+  DoubleDouble value() const { return fast_two_sum(sum, compensation); }
+};
+
+// Each step multiplies by the ratio, rounding three or four times; every
+// kRestart steps the term is formed afresh from its logarithm, so the
+// ratios' roundings never pile up beyond 4 kRestart ulps, and in practice
+// (random signs) about 2 sqrt(kRestart).
+constexpr int kRestart = 32;
+// A side ends when the rest of it, bounded by the geometric series
+// u r / (1 - r) since the ratios r keep falling, is below 2^-60 of the sum.
+constexpr double kNegligible = 0x1p-60;
+// Sums wider than this many indices are sampled (sample_wide_sum); the
+// walks then step through at most about 20 widths, 320 terms, on each side.
+constexpr double kWalkWidest = 16.0;
+constexpr std::int64_t kMaxSteps = 4096;
+
+bool rest_is_negligible(double term, double next_ratio, double sum) {
+  return next_ratio < 1.0 &&
+         term * next_ratio <= kNegligible * sum * (1.0 - next_ratio);
+}
+
+double relative_term(const Mixture& m, double i, DoubleDouble log_peak) {
+  const DoubleDouble log_t = m.log_term(i);
+  if (log_t.hi == -std::numeric_limits<double>::infinity()) return 0.0;
+  const DoubleDouble difference = sub(log_t, log_peak);
+  return exponential_of_sum(difference.hi, difference.lo);
+}
+
+// The sum of u(i), stepping by the ratios from the peak up and then down.
+DoubleDouble walk_sum(const Mixture& m, double peak, DoubleDouble log_peak) {
+  RelativeSum sum;
+  double term = 1.0;
+  for (std::int64_t step = 1; step <= kMaxSteps; ++step) {
+    const double i = peak + static_cast<double>(step);
+    term = step % kRestart == 0 ? relative_term(m, i, log_peak)
+                                : term * m.rising_ratio(i - 1.0);
+    sum.add(term);
+    if (term == 0.0 || rest_is_negligible(term, m.rising_ratio(i), sum.sum)) {
+      break;
+    }
+  }
+  term = 1.0;
+  for (std::int64_t step = 1; step <= kMaxSteps && step <= peak; ++step) {
+    const double i = peak - static_cast<double>(step);
+    term = step % kRestart == 0 ? relative_term(m, i, log_peak)
+                                : term * m.falling_ratio(i);
+    sum.add(term);
+    if (i == 0.0 || term == 0.0 ||
+        rest_is_negligible(term, m.falling_ratio(i - 1.0), sum.sum)) {
+      break;
+    }
+  }
+  return sum.value();
+}
+
+// Where the terms spread over more than kWalkWidest indices they form a
+// smooth bell in i: by Poisson's summation formula, the sum over every
+// whole i and h times the sum over every h-th index differ from the
+// integral by about exp(-2 pi^2 w^2) and exp(-2 pi^2 w^2 / h^2) for the
+// width w. With h = floor(w/2) that is below e^-78 (1e-34), and some 20
+// exactly formed terms on each side replace 10 w ratios. The bell's
+// nearest singularity lies about the peak's index away, at least w^2 > 16
+// strides, which bounds the departure from a Gaussian's decay by
+// exp(-2 pi 16). The peak lies more than w widths above 0, so the edge of
+// the sum at i = 0 plays no part.
+DoubleDouble sample_wide_sum(const Mixture& m, double peak, double width,
+                             DoubleDouble log_peak) {
+  const double stride = std::floor(width * 0.5);
+  RelativeSum sum;
+  for (const double direction : {1.0, -1.0}) {
+    double i = peak;
+    for (std::int64_t step = 1; step <= kMaxSteps; ++step) {
+      i += direction * stride;
+      if (i < 0.0) break;
+      const double term = relative_term(m, i, log_peak);
+      sum.add(term);
+      if (term <= kNegligible * sum.sum &&
+          direction * (i - peak) > 2.0 * width) {
+        break;
+      }
+    }
+  }
+  return mul(sum.value(), stride);
+}
+
+}  // namespace
+
+DoubleDouble log_mixture_density(double x, double df, double lambda) {
+  Mixture m;
+  m.a = df * 0.5;
+  m.half_x = x * 0.5;
+  m.half_lambda = lambda * 0.5;
+  // x/2 rounds for a subnormal x: its logarithm is taken from x itself.
+  m.log_half_x = sub(log_double_double(x), ln2);
+  if (lambda == 0.0) {
+    // The central density, the one term i = 0.
+    const DoubleDouble log_g =
+        log_poisson_term(two_sum(m.a, -1.0), m.half_x, m.log_half_x);
+    return sub(log_g, ln2);
+  }
+  m.log_half_lambda = sub(log_double_double(lambda), ln2);
+  // Beyond the largest double only far outside the domain.
+  m.c = std::fmin(m.half_lambda * m.half_x, DBL_MAX);
+
+  const double peak = peak_index(m.a, m.c);
+  const DoubleDouble log_peak = m.log_term(peak);
+  const double width = term_width(m.a, peak);
+  const DoubleDouble relative_sum =
+      width > kWalkWidest ? sample_wide_sum(m, peak, width, log_peak)
+                          : walk_sum(m, peak, log_peak);
+  return sub(add(log_peak, log_double_double(relative_sum)), ln2);
+}
+
+double log_density_far_out(double x, double df, double lambda) {
+  const double root_x = std::sqrt(x);
+  const double root_lambda = std::sqrt(lambda);
+  const double gap = root_x - root_lambda;
+  return -ln2.hi - 0.5 * gap * gap +
+         (0.25 * df - 0.5) * (logarithm(root_x) - logarithm(root_lambda)) *
+             2.0 -
+         0.5 * (ln_2pi.hi + logarithm(root_x) + logarithm(root_lambda));
+}
+
+}  // namespace kelvaro::density

@@ -1,0 +1,69 @@
+#include "poisson_term.h"
+
+#include <cmath>
+#include <limits>
+
+#include "constants.h"
+#include "log_double_double.h"
+#include "log_gamma.h"
+
+namespace kelvaro::density {
+
+using namespace double_double;
+
+// Near n = mu the deviance is a small difference of large parts; with
+// v = (n - mu) / (n + mu),
+//   n ln(n / mu) + mu - n = (n - mu) v + 2n (v^3/3 + v^5/5 + ...)
+// (Loader's bd0), where the leading product and 2n v^3/3 (up to 7% of it
+// for |v| < 0.1) are kept in two doubles and the rest, below 0.05% of it,
+// is a double: its rounding adds at most 0.001 ulp of the deviance, which
+// at the mixture's peak may reach a few hundred. The series stops at
+// v^21, below 1e-20 of the leading term. Elsewhere n ln(n / mu) and n - mu
+// do not cancel to less than a fifth, and the logarithm of the ratio is
+// the difference of two logarithms kept in two doubles.
+DoubleDouble deviance(DoubleDouble n, double mu, DoubleDouble log_mu) {
+  const DoubleDouble difference = add(n, -mu);
+  const DoubleDouble total = add(n, mu);
+  if (std::fabs(difference.hi) < 0.1 * total.hi) {
+    const DoubleDouble v = div(difference, total);
+    const double w = v.hi * v.hi;
+    double series = 1.0 / 21;
+    for (int odd = 19; odd >= 5; odd -= 2) series = series * w + 1.0 / odd;
+    const DoubleDouble cubic =
+        div(scale(mul(mul(n, v), mul(v, v)), 2.0), DoubleDouble{3.0, 0.0});
+    const double rest = 2.0 * n.hi * v.hi * w * w * series;
+    return add(add(mul(difference, v), cubic), rest);
+  }
+  const DoubleDouble log_ratio = sub(log_double_double(n), log_mu);
+  return sub(mul(n, log_ratio), difference);
+}
+
+namespace {
+
+constexpr double kLoaderFrom = 16.0;
+
+}  // namespace
+
+// Above 16, Loader's saddle-point form
+//   ln p = -stirling_error(n) - deviance(n, mu) - ln(2 pi n)/2
+// keeps the large parts n ln mu, mu and ln Gamma(n + 1) from ever being
+// formed: what remains is small wherever p is not far below the smallest
+// double. Below 16 the direct form n ln mu - mu - ln Gamma(1 + n) has parts
+// of at most 16 ln mu and mu, each in two doubles.
+DoubleDouble log_poisson_term(DoubleDouble n, double mu, DoubleDouble log_mu) {
+  if (n.hi == 0.0 && n.lo == 0.0) return {-mu, 0.0};
+  if (n.hi >= kLoaderFrom) {
+    const DoubleDouble half_log_2pi_n =
+        scale(add(ln_2pi, log_double_double(n)), 0.5);
+    const DoubleDouble positive =
+        add(add(deviance(n, mu, log_mu), half_log_2pi_n), stirling_error(n.hi));
+    return negate(positive);
+  }
+  const DoubleDouble log_gamma = log_gamma_one_plus(n);
+  if (log_gamma.hi == std::numeric_limits<double>::infinity()) {
+    return {-log_gamma.hi, 0.0};
+  }
+  return sub(add(mul(n, log_mu), -mu), log_gamma);
+}
+
+}  // namespace kelvaro::density
