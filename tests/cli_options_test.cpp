@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "input_errors.h"
+#include "log_gamma.h"
 #include "options.h"
 
 namespace kelvaro::cli {
@@ -33,11 +34,22 @@ TEST(ParseOptions, TakesValuesAfterABlankOrAnEqualsSign) {
   }
 }
 
+// The project's own ln Gamma, the same bits on every build;
+// ln Gamma(1.75) = -0.08440112102048555596 (mpmath).
 TEST(ParseOptions, DefaultsLogNorm0ToTheChiSquareNormaliser) {
   const Options options =
       parse({"--df", "3.5", "--max-sum", "1000", "--tol", "1e-12"});
-  EXPECT_EQ(options.log_norm0, std::lgamma(1.75));
+  EXPECT_EQ(options.log_norm0, density::log_gamma(1.75));
+  EXPECT_NEAR(options.log_norm0, -0.08440112102048555596, 1e-17);
   EXPECT_EQ(options.file, "");
+}
+
+TEST(ParseOptions, TakesTheDensityModeWithDfAlone) {
+  const Options density = parse({"--ncx2pdf", "--df", "3.5", "in.txt"});
+  EXPECT_TRUE(density.ncx2pdf);
+  EXPECT_FALSE(density.log);
+  EXPECT_EQ(density.df, 3.5);
+  EXPECT_TRUE(parse({"--ncx2pdf", "--log", "--df=2"}).log);
 }
 
 TEST(ParseOptions, HelpNeedsNoOtherOption) {
@@ -60,6 +72,18 @@ const RefusedCommandLine kRefusedCommandLines[] = {
     {{"--df", "three"}, "--df: 'three' is not a number"},
     {{"--tol="}, "--tol: '' is not a number"},
     {{"a.txt", "b.txt"}, "more than one input file: 'a.txt' and 'b.txt'"},
+    {{"--ncx2pdf"}, "missing required option --df"},
+    {{"--ncx2pdf", "--df", "1", "--tol", "1"},
+     "--tol is not used with --ncx2pdf, which sums the density to full "
+     "accuracy by itself"},
+    {{"--ncx2pdf", "--df", "1", "--max-sum", "1"},
+     "--max-sum is not used with --ncx2pdf, which sums the density to full "
+     "accuracy by itself"},
+    {{"--ncx2pdf", "--df", "1", "--log-norm0", "1"},
+     "--log-norm0 is not used with --ncx2pdf, which sums the density to "
+     "full accuracy by itself"},
+    {{"--log", "--df", "1", "--max-sum", "1", "--tol", "1"},
+     "--log is only used with --ncx2pdf"},
 };
 
 TEST(ParseOptions, RefusesMissingUnknownAndNonNumericOptions) {

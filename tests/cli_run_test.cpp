@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -13,6 +13,8 @@
 
 #include "evaluate_series.h"
 #include "host_messages.h"
+#include "log_gamma.h"
+#include "ncx2_density.h"
 #include "number_text.h"
 #include "test_names.h"
 
@@ -35,7 +37,8 @@ std::string read_file(const std::string& path) {
 }
 
 // Runs kelvaro-run with the arguments (shell words) and the text on its
-// standard input.
+// standard input. Its three files are gone before anything is checked, so
+// a failing test leaves none behind either.
 Outcome run_kelvaro(const std::string& arguments,
                     const std::string& input = "") {
   const ::testing::TestInfo* test =
@@ -49,8 +52,12 @@ Outcome run_kelvaro(const std::string& arguments,
                               arguments + " <'" + base + ".in' >'" + base +
                               ".out' 2>'" + base + ".err'";
   const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-          read_file(base + ".out"), read_file(base + ".err")};
+  Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                  read_file(base + ".out"), read_file(base + ".err")};
+  for (const char* suffix : {".in", ".out", ".err"}) {
+    std::remove((base + suffix).c_str());
+  }
+  return outcome;
 }
 
 std::vector<double> densities_of(const std::string& out) {
@@ -73,7 +80,7 @@ TEST(KelvaroRun, PrintsTheKernelsDensitiesForTheExampleFile) {
   const double lambda[] = {5, 5, 5, 50, 500};
   std::vector<double> expected(5);
   ASSERT_EQ(evaluate_series(x, lambda, 3.5, expected.data(), 1000, 5, 1e-12,
-                            std::lgamma(1.75)),
+                            density::log_gamma(1.75)),
             SeriesStatus::ok);
   EXPECT_EQ(densities_of(run.out), expected);
   // The noncentral chi-square densities, by default.
@@ -83,6 +90,31 @@ TEST(KelvaroRun, PrintsTheKernelsDensitiesForTheExampleFile) {
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_NEAR(expected[i], chi_square[i], chi_square[i] * 1e-10);
   }
+}
+
+// --ncx2pdf prints the accurate density (or its logarithm) of each sample,
+// to the last bit of the core's.
+TEST(KelvaroRun, PrintsTheAccurateDensitiesWithNcx2pdf) {
+  const Outcome run = run_kelvaro("--ncx2pdf --df 3.5 '" + kExampleFile + "'");
+  const Outcome log_run =
+      run_kelvaro("--ncx2pdf --df 3.5 --log '" + kExampleFile + "'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(log_run.status, 0) << log_run.err;
+  const double x[] = {0.1, 1, 5, 20, 100};
+  const double lambda[] = {5, 5, 5, 50, 500};
+  std::vector<double> expected, expected_log;
+  for (int i = 0; i < 5; ++i) {
+    using density::Scale;
+    expected.push_back(
+        density::ncx2_density(x[i], 3.5, lambda[i], Scale::density));
+    expected_log.push_back(
+        density::ncx2_density(x[i], 3.5, lambda[i], Scale::log_density));
+  }
+  EXPECT_EQ(densities_of(run.out), expected);
+  EXPECT_EQ(densities_of(log_run.out), expected_log);
+  // mpmath at 30 digits; the series at tol 1e-12 stops an order of
+  // magnitude short of it.
+  EXPECT_NEAR(expected[4], 4.8481212333115698e-36, 4.9e-50);
 }
 
 TEST(KelvaroRun, ReadsStandardInputLikeAFile) {
@@ -149,6 +181,10 @@ const BadRun kBadRuns[] = {
      "1 5\n",
      "kelvaro-run: input 4 (MAX_SUM) must be a number from 0 to 2147483647 "
      "after truncation toward zero (kelvaro:maxSum)\n"},
+    {"series option in the density mode", "--ncx2pdf --df 3.5 --tol 1e-12",
+     "1 5\n",
+     "kelvaro-run: --tol is not used with --ncx2pdf, which sums the density "
+     "to full accuracy by itself\n"},
     {"file that cannot be read", kExampleOptions + " /nonexistent/samples", "",
      "kelvaro-run: cannot read '/nonexistent/samples': No such file or "
      "directory\n"},

@@ -2,6 +2,7 @@
 // input through the stand-in host and prints the densities.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include "input_error.h"
 #include "module_call.h"
 #include "module_entry.h"
+#include "ncx2_density.h"
 #include "number_text.h"
 #include "options.h"
 #include "sample_input.h"
@@ -31,8 +33,26 @@ void use_binary_streams() {
 #endif
 }
 
+int cannot_write() {
+  std::perror("kelvaro-run: cannot write the densities");
+  return kCannotWrite;
+}
+
 void write_text(const std::string& text, std::FILE* stream) {
   std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// --ncx2pdf: the density core itself, with no module or host in between.
+void write_ncx2_densities(const kelvaro::cli::Options& options) {
+  using namespace kelvaro::density;
+  const kelvaro::cli::Samples samples =
+      kelvaro::cli::read_sample_input(options.file);
+  std::vector<double> densities(samples.x.size());
+  ncx2_densities({samples.x.data(), 1}, {&options.df, 0},
+                 {samples.lambda.data(), 1}, densities.size(),
+                 options.log ? Scale::log_density : Scale::density,
+                 densities.data());
+  kelvaro::cli::write_number_lines(densities.data(), densities.size(), stdout);
 }
 
 }  // namespace
@@ -45,6 +65,10 @@ int main(int argc, char* argv[]) {
     if (options.help || options.version) {
       std::fputs(options.help ? kUsage : kVersion, stdout);
       return 0;
+    }
+    if (options.ncx2pdf) {
+      write_ncx2_densities(options);
+      return std::fflush(stdout) == 0 ? 0 : cannot_write();
     }
     // Before the samples are read: a missing module must not wait for
     // standard input.
@@ -66,9 +90,5 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "kelvaro-run: %s\n", error.what());
     return kNoModule;
   }
-  if (std::fflush(stdout) != 0) {
-    std::perror("kelvaro-run: cannot write the densities");
-    return kCannotWrite;
-  }
-  return 0;
+  return std::fflush(stdout) == 0 ? 0 : cannot_write();
 }

@@ -1,10 +1,10 @@
 #include "options.h"
 
-#include <cmath>
 #include <optional>
 #include <string_view>
 
 #include "input_error.h"
+#include "log_gamma.h"
 #include "number_text.h"
 
 namespace kelvaro::cli {
@@ -12,9 +12,12 @@ namespace kelvaro::cli {
 const char kUsage[] =
     "usage: kelvaro-run --df DF --max-sum MAX_SUM --tol TOL "
     "[--log-norm0 LOG_NORM0] [FILE]\n"
+    "       kelvaro-run --ncx2pdf --df DF [--log] [FILE]\n"
     "\n"
     "Evaluates the kelvaro series once for all samples of FILE (standard\n"
     "input when FILE is missing or -) and prints one density per line.\n"
+    "With --ncx2pdf it prints the noncentral chi-square density itself,\n"
+    "accurate to about 1e-14 relative, instead of the series.\n"
     "Each line of FILE holds one sample, 'x lambda', separated by blanks or\n"
     "one comma; blank lines and lines starting with # are skipped.\n"
     "\n"
@@ -24,6 +27,12 @@ const char kUsage[] =
     "  --log-norm0 LOG_NORM0   log-normaliser of index 0; by default\n"
     "                          ln Gamma(DF/2), which makes the output the\n"
     "                          noncentral chi-square density\n"
+    "  --ncx2pdf               the density with DF degrees of freedom and\n"
+    "                          noncentrality lambda at x, in the conventions\n"
+    "                          of Octave's ncx2pdf; takes neither --max-sum,\n"
+    "                          --tol nor --log-norm0\n"
+    "  --log                   with --ncx2pdf: the natural logarithm of the\n"
+    "                          density, finite where the density underflows\n"
     "  --help                  show this text\n"
     "  --version               show the version of kelvaro\n"
     "\n"
@@ -42,17 +51,20 @@ struct NumericOptions {
   std::optional<double> log_norm0;
 };
 
+enum class Use { required, optional, refused };
+
 struct NumericOption {
   std::string_view name;
   std::optional<double> NumericOptions::*value;
-  bool required;
+  Use series;
+  Use ncx2pdf;
 };
 
 constexpr NumericOption kNumericOptions[] = {
-    {"--df", &NumericOptions::df, true},
-    {"--max-sum", &NumericOptions::max_sum, true},
-    {"--tol", &NumericOptions::tol, true},
-    {"--log-norm0", &NumericOptions::log_norm0, false},
+    {"--df", &NumericOptions::df, Use::required, Use::required},
+    {"--max-sum", &NumericOptions::max_sum, Use::required, Use::refused},
+    {"--tol", &NumericOptions::tol, Use::required, Use::refused},
+    {"--log-norm0", &NumericOptions::log_norm0, Use::optional, Use::refused},
 };
 
 const NumericOption& find_option(std::string_view name) {
@@ -83,6 +95,10 @@ Options parse_options(int argc, const char* const argv[]) {
       options.help = true;
     } else if (argument == "--version") {
       options.version = true;
+    } else if (argument == "--ncx2pdf") {
+      options.ncx2pdf = true;
+    } else if (argument == "--log") {
+      options.log = true;
     } else if (argument.substr(0, 2) == "--") {
       const std::size_t equals = argument.find('=');
       const std::string_view name = argument.substr(0, equals);
@@ -108,15 +124,29 @@ Options parse_options(int argc, const char* const argv[]) {
   }
   if (options.help || options.version) return options;
 
+  if (options.log && !options.ncx2pdf) {
+    throw InputError("--log is only used with --ncx2pdf");
+  }
   for (const NumericOption& option : kNumericOptions) {
-    if (option.required && !(values.*option.value)) {
+    const Use use = options.ncx2pdf ? option.ncx2pdf : option.series;
+    const bool given = (values.*option.value).has_value();
+    if (use == Use::required && !given) {
       throw InputError("missing required option " + std::string(option.name));
+    }
+    if (use == Use::refused && given) {
+      throw InputError(std::string(option.name) +
+                       " is not used with --ncx2pdf, which sums the density "
+                       "to full accuracy by itself");
     }
   }
   options.df = *values.df;
+  if (options.ncx2pdf) return options;
   options.max_sum = *values.max_sum;
   options.tol = *values.tol;
-  options.log_norm0 = values.log_norm0.value_or(std::lgamma(options.df / 2));
+  // The project's own ln Gamma, so that every build starts the series from
+  // the same bits.
+  options.log_norm0 =
+      values.log_norm0.value_or(density::log_gamma(options.df / 2));
   return options;
 }
 

@@ -14,6 +14,10 @@ struct Options {
   double log_norm0 = 0.0;
   // Empty or "-" for standard input.
   std::string file;
+  // --ncx2pdf: the accurate density instead of the series, or with --log
+  // its logarithm; the series' own options are refused then.
+  bool ncx2pdf = false;
+  bool log = false;
   bool help = false;
   bool version = false;
 };
@@ -23,9 +27,9 @@ extern const char kUsage[];
 extern const char kVersion[];
 
 // Options as --name VALUE or --name=VALUE, and at most one file. Throws
-// InputError for an unknown, incomplete or missing option or a value that
-// is not a number; with --help or --version the other options may be
-// missing.
+// InputError for an unknown, incomplete or missing option, a value that
+// is not a number, or an option the chosen mode does not take; with --help
+// or --version the other options may be missing.
 Options parse_options(int argc, const char* const argv[]);
 
 }  // namespace kelvaro::cli
