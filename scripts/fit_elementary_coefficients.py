@@ -9,7 +9,9 @@ exp: e^r = 1 + r + r^2 P(r) on |r| <= ln2/32 + 2^-40, P(r) ~ (e^r - 1 - r)/r^2;
      ln2 = hi + lo with hi 37 bits wide, for the reduction by ln2/16.
 log: ln((1+s)/(1-s)) = 2s + s R(z), z = s^2, on 0 <= z <= (3-2sqrt2)^2 + 2^-40
      (s = f/(2+f) for 1+f in [sqrt2/2, sqrt2]), R(z) = z G(z),
-     G(z) ~ (2 atanh(sqrt z)/sqrt z - 2)/z."""
+     G(z) ~ (2 atanh(sqrt z)/sqrt z - 2)/z.
+log_double_double: ln(1 + j/128) = hi + lo, j = 0..127, hi rounded to
+     nearest and lo the rest (log_double_double.cpp)."""
 import mpmath
 
 mpmath.mp.dps = 60
@@ -59,3 +61,14 @@ exp_table()
 ln2_split(37)
 zmax = (3 - 2 * mpmath.sqrt(2)) ** 2 + mpmath.mpf(2) ** -40
 show("log G(z)", log_g, [0, zmax], 7)
+
+
+def log_table():
+    print("// ln(1 + j/128) = hi, lo for j = 0..127")
+    for j in range(128):
+        exact = mpmath.log(1 + mpmath.mpf(j) / 128)
+        high = float(exact)
+        print(f"    {{{high.hex()}, {float(exact - high).hex()}}},")
+
+
+log_table()
