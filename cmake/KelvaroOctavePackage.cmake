@@ -16,6 +16,8 @@ configure_file(${_kelvaro_package_sources}/NEWS
 
 file(GLOB _kelvaro_series_files CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/src/series/*.h ${PROJECT_SOURCE_DIR}/src/series/*.cpp)
+file(GLOB _kelvaro_density_files CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/src/density/*.h ${PROJECT_SOURCE_DIR}/src/density/*.cpp)
 file(GLOB _kelvaro_elementary_files CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/src/elementary/*.h
   ${PROJECT_SOURCE_DIR}/src/elementary/*.cpp)
@@ -25,7 +27,8 @@ foreach(file argument_checks.cpp argument_checks.h mex_function.cpp mex_api.h
   list(APPEND _kelvaro_host_files ${PROJECT_SOURCE_DIR}/src/host/${file})
 endforeach()
 set(_kelvaro_octave_files)
-foreach(file kelvaro.m octave_abi.cpp exports.map)
+foreach(file kelvaro.m octave_abi.cpp exports.map kelvaro_ncx2pdf.m
+    ncx2pdf_gateway.cpp mex_array_api.h)
   list(APPEND _kelvaro_octave_files ${PROJECT_SOURCE_DIR}/src/octave/${file})
 endforeach()
 set(_kelvaro_top_files ${_kelvaro_package_root}/DESCRIPTION
@@ -35,6 +38,7 @@ add_custom_command(OUTPUT ${KELVARO_OCTAVE_PACKAGE}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${_kelvaro_stage}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${_kelvaro_stage}/inst
           ${_kelvaro_stage}/src/elementary ${_kelvaro_stage}/src/series
+          ${_kelvaro_stage}/src/density
           ${_kelvaro_stage}/src/host
           ${_kelvaro_stage}/src/octave
   COMMAND ${CMAKE_COMMAND} -E copy ${_kelvaro_top_files} ${_kelvaro_stage}
@@ -49,6 +53,8 @@ add_custom_command(OUTPUT ${KELVARO_OCTAVE_PACKAGE}
           ${_kelvaro_stage}/src/elementary
   COMMAND ${CMAKE_COMMAND} -E copy ${_kelvaro_series_files}
           ${_kelvaro_stage}/src/series
+  COMMAND ${CMAKE_COMMAND} -E copy ${_kelvaro_density_files}
+          ${_kelvaro_stage}/src/density
   COMMAND ${CMAKE_COMMAND} -E copy ${_kelvaro_host_files}
           ${_kelvaro_stage}/src/host
   COMMAND ${CMAKE_COMMAND} -E copy ${_kelvaro_octave_files}
@@ -59,7 +65,7 @@ add_custom_command(OUTPUT ${KELVARO_OCTAVE_PACKAGE}
   DEPENDS ${_kelvaro_top_files} ${PROJECT_SOURCE_DIR}/LICENSE
           ${PROJECT_SOURCE_DIR}/examples/ncx2_bessel_density.m
           ${_kelvaro_package_sources}/Makefile ${_kelvaro_elementary_files}
-          ${_kelvaro_series_files}
+          ${_kelvaro_series_files} ${_kelvaro_density_files}
           ${_kelvaro_host_files} ${_kelvaro_octave_files}
   COMMENT "Making the Octave package ${_kelvaro_package}.tar.gz"
   VERBATIM)

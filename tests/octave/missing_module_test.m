@@ -16,3 +16,17 @@
 %!           "cmake --build build --target kelvaro_octave")));
 %! end_try_catch
 %! assert (! isempty (strfind (get_help_text ("kelvaro"), "log_norm0")));
+
+%!test
+%! [folder, ~, extension] = fileparts (which ("kelvaro_ncx2pdf"));
+%! assert (extension, ".m");
+%! try
+%!   kelvaro_ncx2pdf (1, 3, 2);
+%!   error ("no error");
+%! catch err
+%!   assert (err.identifier, "kelvaro:notBuilt");
+%!   assert (! isempty (regexp (err.message, ...
+%!           ['^kelvaro_ncx2pdf: .*kelvaro_ncx2pdf\.mex is missing from .*' ...
+%!            folder])));
+%! end_try_catch
+%! assert (! isempty (strfind (get_help_text ("kelvaro_ncx2pdf"), "realmin")));

@@ -38,7 +38,21 @@ for setting = {{3.5, 1000, 1e-12}, {3.5, 200000, 1e-300}, {10, 40, 1e-12}}
 endfor
 printf ("same bits as the CMake build's kelvaro.mex\n");
 
+[folder, ~, extension] = fileparts (which ("kelvaro_ncx2pdf"));
+assert (extension, ".mex");
+assert (strncmp (folder, scratch, numel (scratch)));
+copyfile (fullfile (cmake_module_dir, "kelvaro_ncx2pdf.mex"), ...
+          fullfile (reference_dir, "kelvaro_ncx2pdf_cmake.mex"));
+for scale = {{}, {"log"}}
+  packaged = kelvaro_ncx2pdf (x, 3.5, lambda, scale{1}{:});
+  built = kelvaro_ncx2pdf_cmake (x, 3.5, lambda, scale{1}{:});
+  assert (typecast (packaged, "uint64"), typecast (built, "uint64"));
+endfor
+assert (test ("kelvaro_ncx2pdf", "quiet", stdout));
+printf ("kelvaro_ncx2pdf: the same bits, and its tests pass\n");
+
 assert (! isempty (strfind (help ("kelvaro"), "log_norm0")));
+assert (! isempty (strfind (help ("kelvaro_ncx2pdf"), "realmin")));
 assert (test ("kelvaro", "quiet", stdout));
 
 ## The demo draws into a figure that no display shows, with gnuplot where
@@ -49,10 +63,13 @@ demo ("kelvaro");
 assert (numel (get (gca (), "children")), 6);
 close all;
 printf ("demo kelvaro drew its six curves\n");
+demo ("kelvaro_ncx2pdf");
+close all;
 
 pkg ("uninstall", "-local", "kelvaro");
 assert (isempty (pkg ("list")));
 assert (isempty (dir (fullfile (scratch, "packages", "kelvaro-*"))));
 assert (isempty (dir (fullfile (scratch, "arch", "kelvaro-*"))));
 assert (exist ("kelvaro") == 0);
+assert (exist ("kelvaro_ncx2pdf") == 0);
 printf ("pkg uninstall removed kelvaro\n");
