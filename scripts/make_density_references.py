@@ -1,0 +1,131 @@
+#!/usr/bin/python3
+"""Reference values of the noncentral chi-square density and its logarithm
+for tests/density/: tests/data/ncx2_density_references.txt.
+
+Each line is 'x df lambda density log_density', computed with mpmath at 50
+digits from the Poisson mixture
+    f = sum_i e^(-lambda/2) (lambda/2)^i / i!  chi2(x; df + 2i),
+summed outward from its largest term, formed from mpmath's own loggamma,
+by the exact ratios of consecutive terms until they fall below 1e-40 of
+the sum. Points
+where mpmath's besseli converges are checked against the Bessel form
+    f = e^(-(x + lambda)/2) (x/lambda)^(df/4 - 1/2) I_(df/2-1)(sqrt(lambda x)) / 2
+to 1e-30 as well. The density is printed with 21 digits (0 where it
+rounds to 0 as a double), its logarithm with 25.
+"""
+import itertools
+import multiprocessing
+import sys
+
+import mpmath as mp
+
+mp.mp.dps = 50
+
+
+def log_term(i, a, x, lam):
+    return (i * mp.log(lam / 2) - lam / 2 - mp.loggamma(i + 1)
+            + (a + i - 1) * mp.log(x / 2) - x / 2 - mp.loggamma(a + i)
+            - mp.log(2))
+
+
+def log_density(x, df, lam):
+    x, df, lam = mp.mpf(x), mp.mpf(df), mp.mpf(lam)
+    a = df / 2
+    if lam == 0:
+        return (a - 1) * mp.log(x / 2) - x / 2 - mp.loggamma(a) - mp.log(2)
+    c = lam * x / 4
+    peak = int(max(mp.mpf(0),
+                   mp.floor((-(a + 1) + mp.sqrt((a - 1) ** 2 + 4 * c)) / 2)))
+    if a == 0 and peak == 0:
+        peak = 1
+    top = log_term(peak, a, x, lam)
+    total = mp.mpf(1)
+    # Upward and downward from the peak by the exact ratio of consecutive
+    # terms, c / ((i + 1)(a + i)), each step rounding at 1e-50.
+    u, i = mp.mpf(1), peak
+    while True:
+        u *= c / ((i + 1) * (a + i))
+        total += u
+        i += 1
+        if u < mp.mpf(10) ** -40 * total and c < i * (a + i):
+            break
+    u, i = mp.mpf(1), peak
+    while i > 0 and a + i - 1 > 0:
+        u *= i * (a + i - 1) / c
+        total += u
+        i -= 1
+        if u < mp.mpf(10) ** -40 * total:
+            break
+    return top + mp.log(total)
+
+
+def bessel_log_density(x, df, lam):
+    x, df, lam = mp.mpf(x), mp.mpf(df), mp.mpf(lam)
+    nu = df / 2 - 1
+    bessel = mp.besseli(nu, mp.sqrt(lam * x), maxterms=20000)
+    return (-mp.log(2) - (x + lam) / 2 + nu / 2 * mp.log(x / lam)
+            + mp.log(bessel))
+
+
+def points():
+    """A grid over the domain 0 < df <= 1e8, 0 <= lambda <= 1e10,
+    0 < x <= 1e12: around the mean in standard deviations, both tails
+    out to densities far below the smallest double, tiny x, and the
+    continuous part at df = 0."""
+    dfs = [0, 1e-3, 0.5, 1, 2, 3.5, 7.25, 30, 500, 1e4, 1e6, 1e8]
+    lambdas = [0, 1e-5, 0.3, 2, 15, 150, 2e3, 1e5, 1e7, 1e10]
+    for df in dfs:
+        for lam in lambdas:
+            if df == 0 and lam == 0:
+                continue
+            mean = df + lam
+            sd = (2 * (df + 2 * lam)) ** 0.5
+            if lam < 1e7:
+                xs = {mean + k * sd for k in (-3, -1, -0.3, 0.5, 2, 6, 40)}
+                xs |= {mean * f for f in (0.01, 0.3, 4, 30)}
+                xs |= {1e-300, 1e-8, 0.01}
+            else:
+                # Each of these takes mpmath up to a minute: fewer points.
+                xs = {mean + k * sd for k in (-1, 0.5, 6)}
+                xs |= {mean * f for f in (0.3, 30)} | {1e-8}
+            for x in sorted(xs):
+                if 0 < x <= 1e12:
+                    yield float('%.6g' % x), df, lam
+
+
+# Points where other programs are known to fail: Boost gives 0 for tiny x
+# at lambda = 200, R's dnchisq is 40-50% low below 1e-20, and densities
+# near and below the smallest double.
+HARD_POINTS = [(1e-100, 1, 200), (1e-150, 0.3, 200), (1e-20, 1, 300),
+               (2e-5, 4, 1500), (1e-3, 10, 3000), (1400, 3, 1),
+               (1500, 3, 1), (1600, 3, 1), (3000, 50, 100), (1e5, 2, 5e4),
+               (0.5, 1e6, 1e6), (3.5, 7, 1e-300), (2, 1e-300, 4)]
+
+
+def reference_line(point):
+    x, df, lam = point
+    log_f = log_density(x, df, lam)
+    if x * lam < 1e6 and lam > 0 and df > 0:
+        try:
+            check = bessel_log_density(x, df, lam)
+        except mp.libmp.NoConvergence:
+            check = None
+        if check is not None and abs(check - log_f) > 1e-30 * max(
+                1, abs(log_f)):
+            raise SystemExit('Bessel form disagrees at %r' % (point,))
+    f = mp.exp(log_f)
+    density = '0' if f < mp.mpf(2) ** -1075 else mp.nstr(f, 21)
+    return '%r %r %r %s %s\n' % (x, df, lam, density, mp.nstr(log_f, 25))
+
+
+def main():
+    sys.stdout.write('# x df lambda density log_density '
+                     '(scripts/make_density_references.py)\n')
+    with multiprocessing.Pool() as pool:
+        for line in pool.imap(reference_line,
+                              itertools.chain(points(), HARD_POINTS)):
+            sys.stdout.write(line)
+
+
+if __name__ == '__main__':
+    main()

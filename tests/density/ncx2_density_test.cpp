@@ -1,0 +1,145 @@
+// The accurate density against the reference table of mpmath values
+// (scripts/make_density_references.py), its special values, and the array
+// form's scalar expansion.
+#include "ncx2_density.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kelvaro::density {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kSmallestSubnormal = 0x1p-1074;
+
+struct Reference {
+  double x, df, lambda, density, log_density;
+};
+
+std::vector<Reference> read_references() {
+  std::ifstream file(KELVARO_DENSITY_REFERENCES);
+  std::vector<Reference> references;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    Reference r;
+    std::string density, log_density;
+    fields >> r.x >> r.df >> r.lambda >> density >> log_density;
+    r.density = std::strtod(density.c_str(), nullptr);
+    r.log_density = std::strtod(log_density.c_str(), nullptr);
+    references.push_back(r);
+  }
+  return references;
+}
+
+// Within 1e-14 relative where the density is a normal double, and 1e-14
+// relative plus one unit of 2^-1074 where it is subnormal or rounds to 0;
+// the logarithm within 1e-14 max(1, |ln f|), finite however far f
+// underflows.
+TEST(Ncx2Density, MatchesTheReferencesOverTheDomain) {
+  const std::vector<Reference> references = read_references();
+  ASSERT_GT(references.size(), 1000u);
+  for (const Reference& r : references) {
+    const double density = ncx2_density(r.x, r.df, r.lambda, Scale::density);
+    const double log_density =
+        ncx2_density(r.x, r.df, r.lambda, Scale::log_density);
+    const double slack = r.density >= DBL_MIN ? 0.0 : kSmallestSubnormal;
+    EXPECT_LE(std::fabs(density - r.density), 1e-14 * r.density + slack)
+        << "x " << r.x << " df " << r.df << " lambda " << r.lambda;
+    EXPECT_LE(std::fabs(log_density - r.log_density),
+              1e-14 * std::fmax(1.0, std::fabs(r.log_density)))
+        << "x " << r.x << " df " << r.df << " lambda " << r.lambda;
+  }
+}
+
+struct SpecialValue {
+  double x, df, delta, density;
+};
+
+// Octave's ncx2pdf conventions.
+const SpecialValue kSpecialValues[] = {
+    {kNaN, 3, 2, kNaN},
+    {1, kNaN, 2, kNaN},
+    {1, 3, kNaN, kNaN},
+    {1, -1, 2, kNaN},
+    {1, 3, -1, kNaN},
+    {1, kInfinity, 2, kNaN},
+    {-1, 3, 2, 0},
+    {-kInfinity, 3, 2, 0},
+    {kInfinity, 3, 2, 0},
+    {1, 3, kInfinity, 0},
+    {0, 1, 2, kInfinity},
+    {0, 0, 2, kInfinity},
+    {0, 2, 2, 0.18393972058572117},  // e^-1 / 2
+    {0, 2, 0, 0.5},
+    {0, 3, 2, 0},
+    {1, 0, 0, 0},  // df = 0: no continuous part without noncentrality
+    {2, 2, 0, 0.18393972058572117},  // the central density e^-1 / 2
+};
+
+TEST(Ncx2Density, GivesTheSpecialValuesAndTheirLogarithms) {
+  for (const SpecialValue& v : kSpecialValues) {
+    const double density = ncx2_density(v.x, v.df, v.delta, Scale::density);
+    const double log_density =
+        ncx2_density(v.x, v.df, v.delta, Scale::log_density);
+    if (std::isnan(v.density)) {
+      EXPECT_TRUE(std::isnan(density) && std::isnan(log_density))
+          << v.x << " " << v.df << " " << v.delta;
+    } else if (v.density == 0 || v.density == kInfinity) {
+      EXPECT_EQ(density, v.density) << v.x << " " << v.df << " " << v.delta;
+      EXPECT_EQ(log_density, std::log(v.density))
+          << v.x << " " << v.df << " " << v.delta;
+    } else {
+      EXPECT_NEAR(density, v.density, 1e-16 * v.density)
+          << v.x << " " << v.df << " " << v.delta;
+      EXPECT_NEAR(log_density, std::log(v.density), 1e-15)
+          << v.x << " " << v.df << " " << v.delta;
+    }
+  }
+}
+
+// Far outside the domain the results stay finite, or 0 where the density
+// is (+inf only where the density is beyond the largest double), and the
+// logarithm finite for a positive density.
+TEST(Ncx2Density, StaysFiniteFarOutsideTheDomain) {
+  const double xs[] = {1e-320, 1e-300, 1, 1e15, 1e300, DBL_MAX};
+  const double dfs[] = {1e-300, 1e-5, 3, 1e12, 1e300};
+  const double deltas[] = {0, 1e-320, 5, 1e14, 1e300};
+  for (double x : xs) {
+    for (double df : dfs) {
+      for (double delta : deltas) {
+        const double density = ncx2_density(x, df, delta, Scale::density);
+        const double log_density =
+            ncx2_density(x, df, delta, Scale::log_density);
+        const bool overflows = log_density > std::log(DBL_MAX);
+        EXPECT_TRUE(density >= 0 && (density < kInfinity || overflows))
+            << x << " " << df << " " << delta << ": " << density;
+        EXPECT_TRUE(log_density < kInfinity && log_density > -kInfinity)
+            << x << " " << df << " " << delta << ": " << log_density;
+      }
+    }
+  }
+}
+
+TEST(Ncx2Densities, ExpandsScalarOperands) {
+  const double x[] = {0.5, 1, 5, 20};
+  const double df = 3.5;
+  const double delta[] = {10, 0, 3, 50};
+  double out[4];
+  ncx2_densities({x, 1}, {&df, 0}, {delta, 1}, 4, Scale::log_density, out);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(out[i], ncx2_density(x[i], df, delta[i], Scale::log_density));
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro::density
