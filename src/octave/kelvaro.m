@@ -151,6 +151,8 @@ end
 %!demo
 %! ## Densities for df 2, 5 and 10 and lambda 1 and 8, beside the Bessel
 %! ## form of the same density, and their curves.
+%! ## Without a display Octave draws with gnuplot, and says so at length.
+%! warning ("off", "Octave:gnuplot-graphics", "local");
 %! x = (1:400)' / 10;
 %! dfs = [2 5 10];
 %! lambdas = [1 8];

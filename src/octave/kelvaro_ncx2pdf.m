@@ -115,6 +115,8 @@ end
 %! ## The density and its logarithm for df 3.5 and delta 10, far into the
 %! ## right tail: the density falls below realmin, and then to 0, while its
 %! ## logarithm goes on.
+%! ## Without a display Octave draws with gnuplot, and says so at length.
+%! warning ("off", "Octave:gnuplot-graphics", "local");
 %! x = linspace (0.01, 3000, 2000)';
 %! y = kelvaro_ncx2pdf (x, 3.5, 10);
 %! log_y = kelvaro_ncx2pdf (x, 3.5, 10, "log");
