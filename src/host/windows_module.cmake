@@ -7,10 +7,17 @@
 foreach(host_library libmx libmex)
   set(definitions ${CMAKE_CURRENT_SOURCE_DIR}/${host_library}.def)
   set(import_library ${CMAKE_CURRENT_BINARY_DIR}/${host_library}.a)
+  # dlltool leaves empty temporary files behind (those of the assembler it
+  # runs): they go to a folder of their own in the build tree, which goes
+  # with them.
+  set(temporary ${CMAKE_CURRENT_BINARY_DIR}/${host_library}-dlltool-temp)
   add_custom_command(
     OUTPUT ${import_library}
-    COMMAND ${CMAKE_DLLTOOL} --input-def ${definitions}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${temporary}
+    COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${temporary}
+            ${CMAKE_DLLTOOL} --input-def ${definitions}
             --output-lib ${import_library}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${temporary}
     DEPENDS ${definitions}
     COMMENT "Making the import library for ${host_library}.dll"
     VERBATIM)
