@@ -69,30 +69,33 @@ double term_width(double a, double peak) {
   return 1.0 / std::sqrt(1.0 / (peak + 1.0) + 1.0 / (a + peak + 0.5));
 }
 
-// Terms are summed relative to the peak's, u(i) = t(i) / t(peak), with
-// Neumaier's compensation, so the sum's rounding stays below an ulp.
+// Terms are summed relative to the peak's, u(i) = t(i) / t(peak) <= 1,
+// with the rounding error of each addition kept (Fast2Sum: the sum, at
+// least 1, never falls below a term), so the sum's rounding stays below an
+// ulp.
 struct RelativeSum {
   double sum = 1.0;
   double compensation = 0.0;
 
   void add(double term) {
-    const DoubleDouble s = two_sum(sum, term);
+    const DoubleDouble s = fast_two_sum(sum, term);
     sum = s.hi;
     compensation += s.lo;
   }
   DoubleDouble value() const { return fast_two_sum(sum, compensation); }
 };
 
-// Each step multiplies by the ratio, rounding three or four times; every
-// kRestart steps the term is formed afresh from its logarithm, so the
-// ratios' roundings never pile up beyond 4 kRestart ulps, and in practice
-// (random signs) about 2 sqrt(kRestart).
-constexpr int kRestart = 32;
 // A side ends when the rest of it, bounded by the geometric series
 // u r / (1 - r) since the ratios r keep falling, is below 2^-60 of the sum.
 constexpr double kNegligible = 0x1p-60;
-// Sums wider than this many indices are sampled (sample_wide_sum); the
-// walks then step through at most about 20 widths, 320 terms, on each side.
+// Sums wider than this many indices are sampled (sample_wide_sum). The
+// walks take at most about 20 widths, 320 terms, a side, each step by the
+// ratio of consecutive terms with four roundings; a term d steps out thus
+// carries at most 4d ulps, and weighted by the bell's terms that is
+// 4 (0.8 w) < 52 ulps, 6e-15, of the sum in the worst case (the roundings'
+// random signs make it far less: the measured worst is 2.3e-16). The
+// rounding of c itself moves the two sides' terms in opposite directions
+// and cancels to first order.
 constexpr double kWalkWidest = 16.0;
 constexpr std::int64_t kMaxSteps = 4096;
 
@@ -109,28 +112,26 @@ double relative_term(const Mixture& m, double i, DoubleDouble log_peak) {
 }
 
 // The sum of u(i), stepping by the ratios from the peak up and then down.
-DoubleDouble walk_sum(const Mixture& m, double peak, DoubleDouble log_peak) {
+DoubleDouble walk_sum(const Mixture& m, double peak) {
   RelativeSum sum;
   double term = 1.0;
+  double ratio = m.rising_ratio(peak);
   for (std::int64_t step = 1; step <= kMaxSteps; ++step) {
     const double i = peak + static_cast<double>(step);
-    term = step % kRestart == 0 ? relative_term(m, i, log_peak)
-                                : term * m.rising_ratio(i - 1.0);
+    term *= ratio;
     sum.add(term);
-    if (term == 0.0 || rest_is_negligible(term, m.rising_ratio(i), sum.sum)) {
-      break;
-    }
+    ratio = m.rising_ratio(i);
+    if (term == 0.0 || rest_is_negligible(term, ratio, sum.sum)) break;
   }
   term = 1.0;
+  ratio = peak > 0.0 ? m.falling_ratio(peak - 1.0) : 0.0;
   for (std::int64_t step = 1; step <= kMaxSteps && step <= peak; ++step) {
     const double i = peak - static_cast<double>(step);
-    term = step % kRestart == 0 ? relative_term(m, i, log_peak)
-                                : term * m.falling_ratio(i);
+    term *= ratio;
     sum.add(term);
-    if (i == 0.0 || term == 0.0 ||
-        rest_is_negligible(term, m.falling_ratio(i - 1.0), sum.sum)) {
-      break;
-    }
+    if (i == 0.0 || term == 0.0) break;
+    ratio = m.falling_ratio(i - 1.0);
+    if (rest_is_negligible(term, ratio, sum.sum)) break;
   }
   return sum.value();
 }
@@ -189,7 +190,7 @@ DoubleDouble log_mixture_density(double x, double df, double lambda) {
   const double width = term_width(m.a, peak);
   const DoubleDouble relative_sum =
       width > kWalkWidest ? sample_wide_sum(m, peak, width, log_peak)
-                          : walk_sum(m, peak, log_peak);
+                          : walk_sum(m, peak);
   return sub(add(log_peak, log_double_double(relative_sum)), ln2);
 }
 

@@ -21,7 +21,8 @@ using namespace double_double;
 // v^21, below 1e-20 of the leading term. Elsewhere n ln(n / mu) and n - mu
 // do not cancel to less than a fifth, and the logarithm of the ratio is
 // the difference of two logarithms kept in two doubles.
-DoubleDouble deviance(DoubleDouble n, double mu, DoubleDouble log_mu) {
+DoubleDouble deviance(DoubleDouble n, DoubleDouble log_n, double mu,
+                      DoubleDouble log_mu) {
   const DoubleDouble difference = add(n, -mu);
   const DoubleDouble total = add(n, mu);
   if (std::fabs(difference.hi) < 0.1 * total.hi) {
@@ -34,7 +35,7 @@ DoubleDouble deviance(DoubleDouble n, double mu, DoubleDouble log_mu) {
     const double rest = 2.0 * n.hi * v.hi * w * w * series;
     return add(add(mul(difference, v), cubic), rest);
   }
-  const DoubleDouble log_ratio = sub(log_double_double(n), log_mu);
+  const DoubleDouble log_ratio = sub(log_n, log_mu);
   return sub(mul(n, log_ratio), difference);
 }
 
@@ -53,10 +54,11 @@ constexpr double kLoaderFrom = 16.0;
 DoubleDouble log_poisson_term(DoubleDouble n, double mu, DoubleDouble log_mu) {
   if (n.hi == 0.0 && n.lo == 0.0) return {-mu, 0.0};
   if (n.hi >= kLoaderFrom) {
-    const DoubleDouble half_log_2pi_n =
-        scale(add(ln_2pi, log_double_double(n)), 0.5);
+    const DoubleDouble log_n = log_double_double(n);
+    const DoubleDouble half_log_2pi_n = scale(add(ln_2pi, log_n), 0.5);
     const DoubleDouble positive =
-        add(add(deviance(n, mu, log_mu), half_log_2pi_n), stirling_error(n.hi));
+        add(add(deviance(n, log_n, mu, log_mu), half_log_2pi_n),
+            stirling_error(n.hi));
     return negate(positive);
   }
   const DoubleDouble log_gamma = log_gamma_one_plus(n);

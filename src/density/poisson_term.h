@@ -12,7 +12,9 @@ namespace kelvaro::density {
 // -800 (tests/density/), so that its exponential keeps 1e-16 relative.
 DoubleDouble log_poisson_term(DoubleDouble n, double mu, DoubleDouble log_mu);
 
-// The deviance n ln(n / mu) + mu - n >= 0 for n, mu > 0, in two doubles.
-DoubleDouble deviance(DoubleDouble n, double mu, DoubleDouble log_mu);
+// The deviance n ln(n / mu) + mu - n >= 0 for n, mu > 0 with log_n = ln n
+// and log_mu = ln mu, in two doubles.
+DoubleDouble deviance(DoubleDouble n, DoubleDouble log_n, double mu,
+                      DoubleDouble log_mu);
 
 }  // namespace kelvaro::density
