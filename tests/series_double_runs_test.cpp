@@ -7,11 +7,13 @@
 #include <charconv>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "eight_lane_passes.h"
+#include "log_gamma.h"
 #include "series_call.h"
 #include "series_variants.h"
 
@@ -51,7 +53,10 @@ std::vector<TableRun> table_runs() {
   for (std::string line; std::getline(file, line);) {
     if (line.empty() || line[0] == '#') continue;
     const std::vector<std::string> fields = split(line, '|');
+    // The accurate density's runs are kelvaro-run's alone.
+    if (fields.at(1).find("--ncx2pdf") != std::string::npos) continue;
     TableRun run{fields.at(0), {}, {}};
+    std::optional<double> log_norm0;
     std::istringstream options(fields.at(1));
     for (std::string option, value; options >> option >> value;) {
       if (option == "--df") run.call.df = number(value);
@@ -59,8 +64,11 @@ std::vector<TableRun> table_runs() {
         run.call.max_sum = static_cast<std::int32_t>(number(value));
       }
       if (option == "--tol") run.call.tol = number(value);
-      if (option == "--log-norm0") run.call.log_norm0 = number(value);
+      if (option == "--log-norm0") log_norm0 = number(value);
     }
+    // kelvaro-run's default is the project's own ln Gamma(df / 2).
+    run.call.log_norm0 =
+        log_norm0.value_or(density::log_gamma(run.call.df / 2));
     for (const std::string& sample : split(fields.at(2), ';')) {
       std::istringstream pair(sample);
       std::string x, lambda;

@@ -41,13 +41,6 @@ struct Mixture {
     if (density.hi == -std::numeric_limits<double>::infinity()) return density;
     return add(weight, density);
   }
-
-  // t(i + 1) / t(i).
-  double rising_ratio(double i) const { return c / ((i + 1.0) * (a + i)); }
-  // t(i) / t(i + 1); t(0) = 0 for df = 0, where c may be 0 as well.
-  double falling_ratio(double i) const {
-    return a + i == 0.0 ? 0.0 : (i + 1.0) * (a + i) / c;
-  }
 };
 
 // The peak: the smallest i with t(i + 1) < t(i), from the root of
@@ -88,16 +81,18 @@ struct RelativeSum {
 // A side ends when the rest of it, bounded by the geometric series
 // u r / (1 - r) since the ratios r keep falling, is below 2^-60 of the sum.
 constexpr double kNegligible = 0x1p-60;
-// Sums wider than this many indices are sampled (sample_wide_sum). The
-// walks take at most about 20 widths, 320 terms, a side, each step by the
-// ratio of consecutive terms with four roundings; a term d steps out thus
-// carries at most 4d ulps, and weighted by the bell's terms that is
-// 4 (0.8 w) < 52 ulps, 6e-15, of the sum in the worst case (the roundings'
-// random signs make it far less: the measured worst is 2.3e-16). The
-// rounding of c itself moves the two sides' terms in opposite directions
-// and cancels to first order.
-constexpr double kWalkWidest = 16.0;
-constexpr std::int64_t kMaxSteps = 4096;
+// Sums wider than this many indices are sampled (sample_wide_sum), which
+// costs about as much as walking 3000 steps. A walk takes at most about
+// 10 widths, 640 steps, a side, each step by the ratio of consecutive
+// terms with four roundings; a term d steps out carries at most 4d ulps,
+// and weighted by the bell that is 4 (0.8 w) < 205 ulps, 2.3e-14, of the
+// sum in the worst case. The roundings are independent, though, each
+// within half an ulp: d steps give a standard deviation of sqrt(d/3) ulps,
+// and six of them over the bell stay below 5e-15 (the measured worst over
+// the reference table is 4e-16). The rounding of c itself moves the two
+// sides' terms in opposite directions and cancels to first order.
+constexpr double kWalkWidest = 64.0;
+constexpr std::int64_t kMaxSteps = 16384;
 
 bool rest_is_negligible(double term, double next_ratio, double sum) {
   return next_ratio < 1.0 &&
@@ -111,27 +106,71 @@ double relative_term(const Mixture& m, double i, DoubleDouble log_peak) {
   return exponential_of_sum(difference.hi, difference.lo);
 }
 
-// The sum of u(i), stepping by the ratios from the peak up and then down.
-DoubleDouble walk_sum(const Mixture& m, double peak) {
-  RelativeSum sum;
-  double term = 1.0;
-  double ratio = m.rising_ratio(peak);
-  for (std::int64_t step = 1; step <= kMaxSteps; ++step) {
-    const double i = peak + static_cast<double>(step);
-    term *= ratio;
-    sum.add(term);
-    ratio = m.rising_ratio(i);
-    if (term == 0.0 || rest_is_negligible(term, ratio, sum.sum)) break;
+// Two doubles in one vector: the walks' divisions go two at a time.
+typedef double Pair __attribute__((vector_size(16)));
+
+// Two running sums with their rounding errors (Knuth's two-sum, lane by
+// lane), so that a walk adds two terms at a time in two chains.
+struct PairSum {
+  Pair sum{1.0, 0.0};
+  Pair compensation{0.0, 0.0};
+
+  void add(Pair terms) {
+    const Pair s = sum + terms;
+    const Pair terms_part = s - sum;
+    const Pair sum_part = s - terms_part;
+    compensation += (sum - sum_part) + (terms - terms_part);
+    sum = s;
   }
-  term = 1.0;
-  ratio = peak > 0.0 ? m.falling_ratio(peak - 1.0) : 0.0;
-  for (std::int64_t step = 1; step <= kMaxSteps && step <= peak; ++step) {
-    const double i = peak - static_cast<double>(step);
-    term *= ratio;
-    sum.add(term);
-    if (i == 0.0 || term == 0.0) break;
-    ratio = m.falling_ratio(i - 1.0);
-    if (rest_is_negligible(term, ratio, sum.sum)) break;
+  double estimate() const { return sum[0] + sum[1]; }
+  DoubleDouble value() const {
+    return double_double::add(fast_two_sum(sum[0], compensation[0]),
+                              fast_two_sum(sum[1], compensation[1]));
+  }
+};
+
+// One side of the walk from the peak, four steps a block. Step k
+// multiplies by r(k), the ratio t(i + 1) / t(i) up or t(i) / t(i + 1)
+// down; within a block the ratios' products are formed beside the chain,
+// so the chain from one block's last term to the next is one product.
+// Below index 0 the ratios are 0.
+void walk_side(const Mixture& m, double peak, bool up, PairSum& sum) {
+  const Pair low_offsets = up ? Pair{0.0, 1.0} : Pair{-1.0, -2.0};
+  const Pair high_offsets = up ? Pair{2.0, 3.0} : Pair{-3.0, -4.0};
+  const double block_step = up ? 4.0 : -4.0;
+  const Pair zero{0.0, 0.0};
+  auto ratios = [&](Pair i) {
+    const Pair steps = (i + 1.0) * (m.a + i);
+    return up ? m.c / steps : (i >= zero ? steps / m.c : zero);
+  };
+  double term = 1.0;
+  Pair low = ratios(peak + low_offsets);
+  Pair high = ratios(peak + high_offsets);
+  for (std::int64_t block = 1; block * 4 <= kMaxSteps; ++block) {
+    const double first_pair = low[0] * low[1];
+    const double t1 = term * low[0];
+    const double t2 = term * first_pair;
+    const double t3 = t2 * high[0];
+    term *= first_pair * (high[0] * high[1]);
+    sum.add(Pair{t1, t2});
+    sum.add(Pair{t3, term});
+    const double base = peak + static_cast<double>(block) * block_step;
+    if (!up && base <= 0.0) break;
+    low = ratios(base + low_offsets);
+    high = ratios(base + high_offsets);
+    if (term == 0.0 || rest_is_negligible(term, low[0], sum.estimate())) {
+      break;
+    }
+  }
+}
+
+// The sum of u(i), from the peak up and then down. Where c is 0 (df = 0,
+// where t(0) = 0 and the peak is 1) the peak is the sum.
+DoubleDouble walk_sum(const Mixture& m, double peak) {
+  PairSum sum;
+  if (m.c > 0.0) {
+    walk_side(m, peak, true, sum);
+    if (peak > 0.0) walk_side(m, peak, false, sum);
   }
   return sum.value();
 }
@@ -140,15 +179,15 @@ DoubleDouble walk_sum(const Mixture& m, double peak) {
 // smooth bell in i: by Poisson's summation formula, the sum over every
 // whole i and h times the sum over every h-th index differ from the
 // integral by about exp(-2 pi^2 w^2) and exp(-2 pi^2 w^2 / h^2) for the
-// width w. With h = floor(w/2) that is below e^-78 (1e-34), and some 20
-// exactly formed terms on each side replace 10 w ratios. The bell's
-// nearest singularity lies about the peak's index away, at least w^2 > 16
-// strides, which bounds the departure from a Gaussian's decay by
-// exp(-2 pi 16). The peak lies more than w widths above 0, so the edge of
+// width w. With h = floor(w / 1.5) that is below e^-44 (5e-20), and some
+// 15 exactly formed terms on each side replace 10 w steps. The bell's
+// nearest singularity lies about the peak's index away, at least
+// w^2 > 64 strides, which bounds its departure from a Gaussian's decay by
+// exp(-2 pi 64). The peak lies more than w widths above 0, so the edge of
 // the sum at i = 0 plays no part.
 DoubleDouble sample_wide_sum(const Mixture& m, double peak, double width,
                              DoubleDouble log_peak) {
-  const double stride = std::floor(width * 0.5);
+  const double stride = std::floor(width / 1.5);
   RelativeSum sum;
   for (const double direction : {1.0, -1.0}) {
     double i = peak;
