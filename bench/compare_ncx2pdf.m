@@ -1,8 +1,10 @@
 ## octave-cli bench/compare_ncx2pdf.m MODULE_DIR
-## Times kelvaro (from MODULE_DIR) against the statistics package's ncx2pdf
-## on 2e5 samples with x and lambda uniform in [0.1, 500] and df 3.5, at
-## tol 1e-300, where every density is accurate: medians of 5 interleaved
-## rounds, CPU time, and the largest relative difference of the two.
+## Times kelvaro and kelvaro_ncx2pdf (from MODULE_DIR) against the
+## statistics package's ncx2pdf on 2e5 samples with x and lambda uniform in
+## [0.1, 500] and df 3.5, kelvaro at tol 1e-300, where every density is
+## accurate: medians of 5 interleaved rounds, CPU time, and the largest
+## relative difference to ncx2pdf. Then ncx2pdf's and kelvaro_ncx2pdf's
+## largest relative errors on the reference table's normal densities.
 1;
 
 function seconds = cpu_seconds (run)
@@ -24,11 +26,13 @@ lambda = 0.1 + 499.9 * rand (count, 1);
 df = 3.5;
 ours = @() kelvaro (x, lambda, df, 1000, 1e-300, gammaln (df / 2));
 theirs = @() ncx2pdf (x, df, lambda);
+accurate = @() kelvaro_ncx2pdf (x, df, lambda);
 
 rounds = 5;
-times = zeros (rounds, 2);
+times = zeros (rounds, 3);
 for round = 1:rounds
-  times(round, :) = [cpu_seconds(ours), cpu_seconds(theirs)];
+  times(round, :) = [cpu_seconds(ours), cpu_seconds(theirs), ...
+                     cpu_seconds(accurate)];
 endfor
 per_sample = median (times) / count * 1e9;
 
@@ -43,3 +47,20 @@ printf ("  ncx2pdf  %8.1f ns/sample\n", per_sample(2));
 printf ("  kelvaro is %.2f times faster than ncx2pdf (target: at least 2)\n",
         per_sample(2) / per_sample(1));
 printf ("  largest relative difference %.2g\n", max (relative(reference > 0)));
+printf ("  kelvaro_ncx2pdf %8.1f ns/sample, %.2f times ncx2pdf's speed;", ...
+        per_sample(3), per_sample(2) / per_sample(3));
+printf (" largest relative difference %.2g\n", ...
+        max (abs (accurate () - reference) ./ reference));
+
+table = dlmread (fullfile (fileparts (mfilename ("fullpath")), "..", "tests", ...
+                           "data", "ncx2_density_references.txt"), " ", 1, 0);
+[tx, tdf, tlambda, tdensity] = num2cell (table(:, 1:4), 1){:};
+normal = tdensity >= realmin & tdf > 0;
+for candidate = {{"ncx2pdf", @ncx2pdf}, {"kelvaro_ncx2pdf", @kelvaro_ncx2pdf}}
+  [name, f] = candidate{1}{:};
+  y = f (tx(normal), tdf(normal), tlambda(normal));
+  printf (["  %-16s on %d reference densities: largest relative error " ...
+           "%.2g, %d zero or NaN\n"], name, sum (normal), ...
+          max (abs (y - tdensity(normal)) ./ tdensity(normal)), ...
+          sum (! (y > 0)));
+endfor

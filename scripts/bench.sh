@@ -3,7 +3,9 @@
 # both arithmetics against the literal kernel, a plain kernel with glibc's
 # exp, Boost.Math and libRmath on the workloads W1-W4 (bench/workloads.h):
 # medians of interleaved repetitions, CPU time, and the performance targets
-# as ratios. Then kelvaro in Octave against the statistics package's ncx2pdf,
+# as ratios. Then the accurate density against Boost.Math and libRmath, in
+# accuracy and time (ns_per_sample), kelvaro and kelvaro_ncx2pdf in Octave
+# against the statistics package's ncx2pdf,
 # and kelvaro-run end to end on a file of 1e6 samples drawn as in W1. Extra
 # arguments go to Google Benchmark, e.g. --benchmark_filter='exp/|W1'.
 set -euo pipefail
@@ -13,12 +15,17 @@ bash scripts/install-deps.sh libsleef-dev octave-statistics
 build=build/bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKELVARO_BUILD_TESTS=OFF \
   >/dev/null
-cmake --build "$build" -j2 --target series_bench kelvaro-run kelvaro_octave
+cmake --build "$build" -j2 --target series_bench density_bench kelvaro-run \
+  kelvaro_octave
 flags=$(grep -o -w -E 'avx512f|avx2|fma' /proc/cpuinfo | sort -u | xargs)
 echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores," \
   "flags: ${flags:-none of avx2, avx512f, fma}"
 "$build/bench/series_bench" --benchmark_repetitions=5 \
   --benchmark_enable_random_interleaving=true \
+  --benchmark_report_aggregates_only=true "$@"
+
+echo
+"$build/bench/density_bench" --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true "$@"
 
 echo

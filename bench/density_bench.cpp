@@ -1,0 +1,149 @@
+// The accurate density against Boost.Math's pdf and libRmath's dnchisq:
+// first how far each is from the reference table of mpmath values
+// (tests/data/ncx2_density_references.txt), then the time per sample at
+// growing lambda x, where the sums grow wider, and on the series' W1
+// samples (x and lambda uniform in [0.1, 500], df 3.5).
+#include <benchmark/benchmark.h>
+
+#include <boost/math/distributions/non_central_chi_squared.hpp>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#define MATHLIB_STANDALONE
+#include <Rmath.h>
+
+#include "ncx2_density.h"
+
+namespace {
+
+using Density = std::function<double(double x, double df, double lambda)>;
+
+double kelvaro_density(double x, double df, double lambda) {
+  return kelvaro::density::ncx2_density(x, df, lambda,
+                                        kelvaro::density::Scale::density);
+}
+
+// Boost throws where it cannot give a value; that counts as a miss.
+double boost_density(double x, double df, double lambda) {
+  try {
+    return boost::math::pdf(boost::math::non_central_chi_squared(df, lambda),
+                            x);
+  } catch (const std::exception&) {
+    return NAN;
+  }
+}
+
+double rmath_density(double x, double df, double lambda) {
+  return dnchisq(x, df, lambda, 0);
+}
+
+struct Competitor {
+  const char* name;
+  Density density;
+};
+
+const Competitor kCompetitors[] = {{"kelvaro", kelvaro_density},
+                                   {"boost", boost_density},
+                                   {"rmath", rmath_density}};
+
+// Largest relative error over the table's normal densities, and how many
+// of them come out 0, infinite or NaN.
+void report_accuracy() {
+  struct Reference {
+    double x, df, lambda, density;
+  };
+  std::vector<Reference> references;
+  std::ifstream file(KELVARO_DENSITY_REFERENCES);
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    Reference r;
+    fields >> r.x >> r.df >> r.lambda >> r.density;
+    if (r.density >= DBL_MIN && r.df > 0) references.push_back(r);
+  }
+  std::printf("against %zu normal densities of the reference table (df > 0):\n",
+              references.size());
+  for (const Competitor& c : kCompetitors) {
+    double worst = 0;
+    int misses = 0;
+    for (const Reference& r : references) {
+      const double d = c.density(r.x, r.df, r.lambda);
+      if (!(d > 0 && std::isfinite(d))) {
+        ++misses;
+        continue;
+      }
+      worst = std::fmax(worst, std::fabs(d - r.density) / r.density);
+    }
+    std::printf(
+        "  %-8s largest relative error %.2g, %d zero, infinite or NaN\n",
+        c.name, worst, misses);
+  }
+}
+
+struct Samples {
+  std::vector<double> x, lambda;
+  double df = 3.5;
+};
+
+// x and lambda both sqrt(product) times a factor in [0.8, 1.2]; product 0
+// stands for W1.
+Samples samples_at(double product) {
+  std::mt19937_64 random(1);
+  Samples s;
+  const std::size_t count = product > 1e11 ? 200 : 2000;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (product == 0) {
+      std::uniform_real_distribution<double> w1(0.1, 500.0);
+      s.x.push_back(w1(random));
+      s.lambda.push_back(w1(random));
+    } else {
+      std::uniform_real_distribution<double> spread(0.8, 1.2);
+      s.x.push_back(std::sqrt(product) * spread(random));
+      s.lambda.push_back(std::sqrt(product) * spread(random));
+    }
+  }
+  return s;
+}
+
+void time_density(benchmark::State& state, Density density, double product) {
+  const Samples s = samples_at(product);
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < s.x.size(); ++i) {
+      benchmark::DoNotOptimize(density(s.x[i], s.df, s.lambda[i]));
+    }
+  }
+  // count * 1e-9 items per iteration, inverted: nanoseconds a sample.
+  state.counters["ns_per_sample"] =
+      benchmark::Counter(static_cast<double>(s.x.size()) * 1e-9,
+                         benchmark::Counter::kIsIterationInvariantRate |
+                             benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  report_accuracy();
+  const double products[] = {0, 1e2, 1e4, 1e8, 1e10, 1e12, 1e16};
+  for (double product : products) {
+    for (const Competitor& c : kCompetitors) {
+      char regime[32] = "W1";
+      if (product > 0)
+        std::snprintf(regime, sizeof regime, "lambda_x=%g", product);
+      const std::string name = std::string("density/") + c.name + "/" + regime;
+      benchmark::RegisterBenchmark(name.c_str(), time_density, c.density,
+                                   product)
+          ->MeasureProcessCPUTime()
+          ->Unit(benchmark::kMicrosecond);
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}
