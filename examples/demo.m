@@ -1,9 +1,9 @@
 % Noncentral chi-square densities from kelvaro in Octave, beside the Bessel
-% form of the same density: a short table, and a plot of the density curves
-% written to a PNG file.
+% form of the same density and the accurate kelvaro_ncx2pdf: a short table,
+% and a plot of the density curves written to a PNG file.
 %
-% Needs kelvaro.mex and this folder on Octave's path (scripts/demo.sh sets
-% both). The plot goes to the file named by the environment variable
+% Needs kelvaro.mex, kelvaro_ncx2pdf.mex and this folder on Octave's path
+% (scripts/demo.sh sets both). The plot goes to the file named by the environment variable
 % KELVARO_DEMO_PNG, or to kelvaro-demo.png in the current folder.
 
 dfs = [2 5 10];
@@ -39,6 +39,19 @@ for d = 1:numel (dfs)
 end
 printf ("largest relative difference over all %d points: %.1e\n", ...
         numel (relative), max (relative(:)));
+
+% The accurate density beside the series: the same values where the series
+% is exact, and a logarithm where the density is far below realmin.
+accurate = zeros (size (densities));
+for d = 1:numel (dfs)
+  for l = 1:numel (lambdas)
+    accurate(:, d, l) = kelvaro_ncx2pdf (x, dfs(d), lambdas(l));
+  end
+end
+printf ("kelvaro_ncx2pdf: largest relative difference to kelvaro %.1e;\n", ...
+        max (abs (accurate(:) - densities(:)) ./ densities(:)));
+printf ("  at x = 3000, df 5, lambda 8 the density is %g and its log %.10f\n", ...
+        kelvaro_ncx2pdf (3000, 5, 8), kelvaro_ncx2pdf (3000, 5, 8, "log"));
 
 % Octave without a display draws with gnuplot; its notice about that
 % toolkit and the one about a missing Ghostscript (not needed for
