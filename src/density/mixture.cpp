@@ -115,7 +115,7 @@ struct PairSum {
   Pair sum{1.0, 0.0};
   Pair compensation{0.0, 0.0};
 
-  void add(Pair terms) {
+  void add(const Pair& terms) {
     const Pair s = sum + terms;
     const Pair terms_part = s - sum;
     const Pair sum_part = s - terms_part;
@@ -139,13 +139,24 @@ void walk_side(const Mixture& m, double peak, bool up, PairSum& sum) {
   const Pair high_offsets = up ? Pair{2.0, 3.0} : Pair{-3.0, -4.0};
   const double block_step = up ? 4.0 : -4.0;
   const Pair zero{0.0, 0.0};
-  auto ratios = [&](Pair i) {
-    const Pair steps = (i + 1.0) * (m.a + i);
-    return up ? m.c / steps : (i >= zero ? steps / m.c : zero);
+  // Vectors travel by reference: 32-bit x87 builds pass them by value
+  // otherwise than SSE builds do.
+  Pair low, high;
+  auto take_ratios = [&](double base) {
+    const Pair i_low = base + low_offsets;
+    const Pair i_high = base + high_offsets;
+    const Pair steps_low = (i_low + 1.0) * (m.a + i_low);
+    const Pair steps_high = (i_high + 1.0) * (m.a + i_high);
+    if (up) {
+      low = m.c / steps_low;
+      high = m.c / steps_high;
+    } else {
+      low = i_low >= zero ? steps_low / m.c : zero;
+      high = i_high >= zero ? steps_high / m.c : zero;
+    }
   };
   double term = 1.0;
-  Pair low = ratios(peak + low_offsets);
-  Pair high = ratios(peak + high_offsets);
+  take_ratios(peak);
   for (std::int64_t block = 1; block * 4 <= kMaxSteps; ++block) {
     const double first_pair = low[0] * low[1];
     const double t1 = term * low[0];
@@ -156,8 +167,7 @@ void walk_side(const Mixture& m, double peak, bool up, PairSum& sum) {
     sum.add(Pair{t3, term});
     const double base = peak + static_cast<double>(block) * block_step;
     if (!up && base <= 0.0) break;
-    low = ratios(base + low_offsets);
-    high = ratios(base + high_offsets);
+    take_ratios(base);
     if (term == 0.0 || rest_is_negligible(term, low[0], sum.estimate())) {
       break;
     }
