@@ -4,7 +4,8 @@
 # ones) in the prefix PREFIX, which is made on first use. Standard input,
 # output, error and the exit status are the program's.
 set -euo pipefail
-loader=$1 prefix=$2
+# Wine takes only an absolute prefix.
+loader=$1 prefix=$(realpath -m "$2")
 shift 2
 export WINEPREFIX=$prefix WINEDEBUG=-all
 
