@@ -94,12 +94,15 @@ def points():
 
 
 # Points where other programs are known to fail: Boost gives 0 for tiny x
-# at lambda = 200, R's dnchisq is 40-50% low below 1e-20, and densities
-# near and below the smallest double.
+# at lambda = 200, R's dnchisq is 40-50% low below 1e-20, densities near
+# and below the smallest double, and the smallest df.
 HARD_POINTS = [(1e-100, 1, 200), (1e-150, 0.3, 200), (1e-20, 1, 300),
                (2e-5, 4, 1500), (1e-3, 10, 3000), (1400, 3, 1),
                (1500, 3, 1), (1600, 3, 1), (3000, 50, 100), (1e5, 2, 5e4),
-               (0.5, 1e6, 1e6), (3.5, 7, 1e-300), (2, 1e-300, 4)]
+               (0.5, 1e6, 1e6), (3.5, 7, 1e-300), (2, 1e-300, 4),
+               # df/2 below the normal range, where it would round.
+               (800, 5e-324, 0.0), (800, 5e-324, 3.0), (0.5, 1.5e-323, 2.0),
+               (3.0, 7e-310, 0.0), (1e-05, 3e-320, 1e-3), (2.0, 4e-322, 40.0)]
 
 
 def reference_line(point):

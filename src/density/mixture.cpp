@@ -215,17 +215,23 @@ DoubleDouble sample_wide_sum(const Mixture& m, double peak, double width,
   return mul(sum.value(), stride);
 }
 
-}  // namespace
+// ln(e^A + e^B) in two doubles; A may be -inf.
+DoubleDouble log_of_sum(DoubleDouble a, DoubleDouble b) {
+  if (a.hi == -std::numeric_limits<double>::infinity()) return b;
+  const bool a_larger = a.hi > b.hi;
+  const DoubleDouble larger = a_larger ? a : b;
+  const DoubleDouble difference = sub(a_larger ? b : a, larger);
+  const double ratio = exponential_of_sum(difference.hi, difference.lo);
+  return add(larger, log_double_double(two_sum(1.0, ratio)));
+}
 
-DoubleDouble log_mixture_density(double x, double df, double lambda) {
-  Mixture m;
-  m.a = df * 0.5;
-  m.half_x = x * 0.5;
-  m.half_lambda = lambda * 0.5;
+// ln f for the sum over every i, with a = df/2 exact.
+DoubleDouble log_sum_of_terms(Mixture& m, double x, double lambda) {
   // x/2 rounds for a subnormal x: its logarithm is taken from x itself.
   m.log_half_x = sub(log_double_double(x), ln2);
   if (lambda == 0.0) {
     // The central density, the one term i = 0.
+    if (m.a == 0.0) return {-std::numeric_limits<double>::infinity(), 0.0};
     const DoubleDouble log_g =
         log_poisson_term(two_sum(m.a, -1.0), m.half_x, m.log_half_x);
     return sub(log_g, ln2);
@@ -241,6 +247,28 @@ DoubleDouble log_mixture_density(double x, double df, double lambda) {
       width > kWalkWidest ? sample_wide_sum(m, peak, width, log_peak)
                           : walk_sum(m, peak);
   return sub(add(log_peak, log_double_double(relative_sum)), ln2);
+}
+
+}  // namespace
+
+// Below df = 2^-1021 the half df/2 would round to a subnormal, off by up
+// to a half. Only the term i = 0 feels a that small, through
+// 1/Gamma(a) = a (1 + O(a)): it is formed from ln a = ln df - ln 2,
+//   ln t(0) = -lambda/2 + ln a - ln(x/2) - x/2 - ln 2,
+// and the terms i >= 1 are summed with a = 0, which changes them by a
+// relative O(a ln x), below 1e-290.
+DoubleDouble log_mixture_density(double x, double df, double lambda) {
+  const bool tiny_df = df < 0x1p-1021;
+  Mixture m;
+  m.a = tiny_df ? 0.0 : df * 0.5;
+  m.half_x = x * 0.5;
+  m.half_lambda = lambda * 0.5;
+  const DoubleDouble log_f = log_sum_of_terms(m, x, lambda);
+  if (!tiny_df) return log_f;
+  const DoubleDouble log_a = sub(log_double_double(df), ln2);
+  const DoubleDouble log_first =
+      sub(add(sub(add(log_a, -m.half_lambda), m.log_half_x), -m.half_x), ln2);
+  return log_of_sum(log_f, log_first);
 }
 
 double log_density_far_out(double x, double df, double lambda) {
