@@ -69,7 +69,8 @@
 %     [density, zero_column] = kelvaro (x, lambda, df, 1000, 1e-12, ...
 %                                       gammaln (df/2))
 %
-%   See also besseli, gammaln.
+%   See also kelvaro_ncx2pdf (the density itself, accurate everywhere),
+%   besseli, gammaln.
 
 % Octave runs this file only when kelvaro.mex is not beside it: the compiled
 % module takes precedence over the help file of the same name.
