@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -63,9 +64,14 @@ void report_accuracy() {
   std::ifstream file(KELVARO_DENSITY_REFERENCES);
   for (std::string line; std::getline(file, line);) {
     if (line.empty() || line[0] == '#') continue;
+    // strtod, which reads subnormal values where a stream may refuse them.
     std::istringstream fields(line);
+    std::string text[4];
+    for (std::string& field : text) fields >> field;
     Reference r;
-    fields >> r.x >> r.df >> r.lambda >> r.density;
+    double* values[] = {&r.x, &r.df, &r.lambda, &r.density};
+    for (int i = 0; i < 4; ++i)
+      *values[i] = std::strtod(text[i].c_str(), nullptr);
     if (r.density >= DBL_MIN && r.df > 0) references.push_back(r);
   }
   std::printf("against %zu normal densities of the reference table (df > 0):\n",

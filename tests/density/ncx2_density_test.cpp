@@ -7,6 +7,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -30,13 +31,14 @@ std::vector<Reference> read_references() {
   std::string line;
   while (std::getline(file, line)) {
     if (line.empty() || line[0] == '#') continue;
+    // strtod, which reads subnormal values where a stream may refuse them.
     std::istringstream fields(line);
-    Reference r;
-    std::string density, log_density;
-    fields >> r.x >> r.df >> r.lambda >> density >> log_density;
-    r.density = std::strtod(density.c_str(), nullptr);
-    r.log_density = std::strtod(log_density.c_str(), nullptr);
-    references.push_back(r);
+    std::string text[5];
+    for (std::string& field : text) fields >> field;
+    const auto value = [&](int i) {
+      return std::strtod(text[i].c_str(), nullptr);
+    };
+    references.push_back({value(0), value(1), value(2), value(3), value(4)});
   }
   return references;
 }
