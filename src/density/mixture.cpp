@@ -27,17 +27,13 @@ namespace {
 struct Mixture {
   double a;
   double c;
-  double half_x;
-  double half_lambda;
-  DoubleDouble log_half_x;
-  DoubleDouble log_half_lambda;
+  HalfMean half_x;
+  HalfMean half_lambda;
 
   // ln t(i) + ln 2, for a whole i below 2^52.
   DoubleDouble log_term(double i) const {
-    const DoubleDouble weight =
-        log_poisson_term({i, 0.0}, half_lambda, log_half_lambda);
-    const DoubleDouble density =
-        log_poisson_term(two_sum(a, i - 1.0), half_x, log_half_x);
+    const DoubleDouble weight = log_poisson_term({i, 0.0}, half_lambda);
+    const DoubleDouble density = log_poisson_term(two_sum(a, i - 1.0), half_x);
     if (density.hi == -std::numeric_limits<double>::infinity()) return density;
     return add(weight, density);
   }
@@ -109,23 +105,26 @@ double relative_term(const Mixture& m, double i, DoubleDouble log_peak) {
 // Two doubles in one vector: the walks' divisions go two at a time.
 typedef double Pair __attribute__((vector_size(16)));
 
-// Two running sums with their rounding errors (Knuth's two-sum, lane by
-// lane), so that a walk adds two terms at a time in two chains.
+// Two running sums with their rounding errors, so that a walk adds two
+// terms at a time in two chains. Both lanes start at 1 (one of them is
+// taken off at the end, exactly): a lane's sum then never has a smaller
+// exponent than a term, u(i) <= 1 up to the peak's rounding, and
+// Fast2Sum's error term is exact.
 struct PairSum {
-  Pair sum{1.0, 0.0};
+  Pair sum{1.0, 1.0};
   Pair compensation{0.0, 0.0};
 
   void add(const Pair& terms) {
     const Pair s = sum + terms;
-    const Pair terms_part = s - sum;
-    const Pair sum_part = s - terms_part;
-    compensation += (sum - sum_part) + (terms - terms_part);
+    compensation += terms - (s - sum);
     sum = s;
   }
   double estimate() const { return sum[0] + sum[1]; }
   DoubleDouble value() const {
-    return double_double::add(fast_two_sum(sum[0], compensation[0]),
-                              fast_two_sum(sum[1], compensation[1]));
+    const DoubleDouble both =
+        double_double::add(fast_two_sum(sum[0], compensation[0]),
+                           fast_two_sum(sum[1], compensation[1]));
+    return double_double::add(both, -1.0);
   }
 };
 
@@ -133,30 +132,32 @@ struct PairSum {
 // multiplies by r(k), the ratio t(i + 1) / t(i) up or t(i) / t(i + 1)
 // down; within a block the ratios' products are formed beside the chain,
 // so the chain from one block's last term to the next is one product.
-// Below index 0 the ratios are 0.
-void walk_side(const Mixture& m, double peak, bool up, PairSum& sum) {
-  const Pair low_offsets = up ? Pair{0.0, 1.0} : Pair{-1.0, -2.0};
-  const Pair high_offsets = up ? Pair{2.0, 3.0} : Pair{-3.0, -4.0};
-  const double block_step = up ? 4.0 : -4.0;
+// Below index 0 the ratios are 0. Vectors stay inside the function: 32-bit
+// x87 builds would pass them otherwise than SSE builds do.
+template <bool up>
+void walk_side(const Mixture& m, double peak, PairSum& sum) {
+  constexpr double step = up ? 1.0 : -1.0;
   const Pair zero{0.0, 0.0};
-  // Vectors travel by reference: 32-bit x87 builds pass them by value
-  // otherwise than SSE builds do.
+  const Pair advance = zero + 4.0 * step;
+  // The indices whose ratios the block's four steps take.
+  Pair i_low = up ? Pair{peak, peak + 1.0} : Pair{peak - 1.0, peak - 2.0};
+  Pair i_high = i_low + 2.0 * step;
   Pair low, high;
-  auto take_ratios = [&](double base) {
-    const Pair i_low = base + low_offsets;
-    const Pair i_high = base + high_offsets;
+  const auto take_ratios = [&] {
     const Pair steps_low = (i_low + 1.0) * (m.a + i_low);
     const Pair steps_high = (i_high + 1.0) * (m.a + i_high);
-    if (up) {
+    if constexpr (up) {
       low = m.c / steps_low;
       high = m.c / steps_high;
     } else {
       low = i_low >= zero ? steps_low / m.c : zero;
       high = i_high >= zero ? steps_high / m.c : zero;
     }
+    i_low += advance;
+    i_high += advance;
   };
   double term = 1.0;
-  take_ratios(peak);
+  take_ratios();
   for (std::int64_t block = 1; block * 4 <= kMaxSteps; ++block) {
     const double first_pair = low[0] * low[1];
     const double t1 = term * low[0];
@@ -165,9 +166,8 @@ void walk_side(const Mixture& m, double peak, bool up, PairSum& sum) {
     term *= first_pair * (high[0] * high[1]);
     sum.add(Pair{t1, t2});
     sum.add(Pair{t3, term});
-    const double base = peak + static_cast<double>(block) * block_step;
-    if (!up && base <= 0.0) break;
-    take_ratios(base);
+    if (!up && i_low[0] < 0.0) break;
+    take_ratios();
     if (term == 0.0 || rest_is_negligible(term, low[0], sum.estimate())) {
       break;
     }
@@ -179,8 +179,8 @@ void walk_side(const Mixture& m, double peak, bool up, PairSum& sum) {
 DoubleDouble walk_sum(const Mixture& m, double peak) {
   PairSum sum;
   if (m.c > 0.0) {
-    walk_side(m, peak, true, sum);
-    if (peak > 0.0) walk_side(m, peak, false, sum);
+    walk_side<true>(m, peak, sum);
+    if (peak > 0.0) walk_side<false>(m, peak, sum);
   }
   return sum.value();
 }
@@ -226,20 +226,12 @@ DoubleDouble log_of_sum(DoubleDouble a, DoubleDouble b) {
 }
 
 // ln f for the sum over every i, with a = df/2 exact.
-DoubleDouble log_sum_of_terms(Mixture& m, double x, double lambda) {
-  // x/2 rounds for a subnormal x: its logarithm is taken from x itself.
-  m.log_half_x = sub(log_double_double(x), ln2);
-  if (lambda == 0.0) {
+DoubleDouble log_sum_of_terms(const Mixture& m) {
+  if (m.half_lambda.mu() == 0.0) {
     // The central density, the one term i = 0.
     if (m.a == 0.0) return {-std::numeric_limits<double>::infinity(), 0.0};
-    const DoubleDouble log_g =
-        log_poisson_term(two_sum(m.a, -1.0), m.half_x, m.log_half_x);
-    return sub(log_g, ln2);
+    return sub(log_poisson_term(two_sum(m.a, -1.0), m.half_x), ln2);
   }
-  m.log_half_lambda = sub(log_double_double(lambda), ln2);
-  // Beyond the largest double only far outside the domain.
-  m.c = std::fmin(m.half_lambda * m.half_x, DBL_MAX);
-
   const double peak = peak_index(m.a, m.c);
   const DoubleDouble log_peak = m.log_term(peak);
   const double width = term_width(m.a, peak);
@@ -259,15 +251,17 @@ DoubleDouble log_sum_of_terms(Mixture& m, double x, double lambda) {
 // relative O(a ln x), below 1e-290.
 DoubleDouble log_mixture_density(double x, double df, double lambda) {
   const bool tiny_df = df < 0x1p-1021;
-  Mixture m;
-  m.a = tiny_df ? 0.0 : df * 0.5;
-  m.half_x = x * 0.5;
-  m.half_lambda = lambda * 0.5;
-  const DoubleDouble log_f = log_sum_of_terms(m, x, lambda);
+  const HalfMean half_x(x);
+  const HalfMean half_lambda(lambda);
+  // Beyond the largest double only far outside the domain.
+  const double c = std::fmin(half_lambda.mu() * half_x.mu(), DBL_MAX);
+  const Mixture m{tiny_df ? 0.0 : df * 0.5, c, half_x, half_lambda};
+  const DoubleDouble log_f = log_sum_of_terms(m);
   if (!tiny_df) return log_f;
   const DoubleDouble log_a = sub(log_double_double(df), ln2);
   const DoubleDouble log_first =
-      sub(add(sub(add(log_a, -m.half_lambda), m.log_half_x), -m.half_x), ln2);
+      sub(add(sub(add(log_a, -half_lambda.mu()), m.half_x.log()), -half_x.mu()),
+          ln2);
   return log_of_sum(log_f, log_first);
 }
 

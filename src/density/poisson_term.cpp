@@ -11,6 +11,13 @@ namespace kelvaro::density {
 
 using namespace double_double;
 
+namespace {
+
+// 1/3 in two doubles, to 2^-107.
+constexpr DoubleDouble kOneThird{0x1.5555555555555p-2, 0x1.5555555555555p-56};
+
+}  // namespace
+
 // Near n = mu the deviance is a small difference of large parts; with
 // v = (n - mu) / (n + mu),
 //   n ln(n / mu) + mu - n = (n - mu) v + 2n (v^3/3 + v^5/5 + ...)
@@ -21,8 +28,17 @@ using namespace double_double;
 // v^21, below 1e-20 of the leading term. Elsewhere n ln(n / mu) and n - mu
 // do not cancel to less than a fifth, and the logarithm of the ratio is
 // the difference of two logarithms kept in two doubles.
-DoubleDouble deviance(DoubleDouble n, DoubleDouble log_n, double mu,
-                      DoubleDouble log_mu) {
+DoubleDouble HalfMean::log() const {
+  if (!log_known_) {
+    log_ = double_double::sub(log_double_double(given_), ln2);
+    log_known_ = true;
+  }
+  return log_;
+}
+
+DoubleDouble deviance(DoubleDouble n, DoubleDouble log_n,
+                      const HalfMean& mean) {
+  const double mu = mean.mu();
   const DoubleDouble difference = add(n, -mu);
   const DoubleDouble total = add(n, mu);
   if (std::fabs(difference.hi) < 0.1 * total.hi) {
@@ -31,11 +47,11 @@ DoubleDouble deviance(DoubleDouble n, DoubleDouble log_n, double mu,
     double series = 1.0 / 21;
     for (int odd = 19; odd >= 5; odd -= 2) series = series * w + 1.0 / odd;
     const DoubleDouble cubic =
-        div(scale(mul(mul(n, v), mul(v, v)), 2.0), DoubleDouble{3.0, 0.0});
+        mul(scale(mul(mul(n, v), mul(v, v)), 2.0), kOneThird);
     const double rest = 2.0 * n.hi * v.hi * w * w * series;
     return add(add(mul(difference, v), cubic), rest);
   }
-  const DoubleDouble log_ratio = sub(log_n, log_mu);
+  const DoubleDouble log_ratio = sub(log_n, mean.log());
   return sub(mul(n, log_ratio), difference);
 }
 
@@ -51,21 +67,21 @@ constexpr double kLoaderFrom = 16.0;
 // formed: what remains is small wherever p is not far below the smallest
 // double. Below 16 the direct form n ln mu - mu - ln Gamma(1 + n) has parts
 // of at most 16 ln mu and mu, each in two doubles.
-DoubleDouble log_poisson_term(DoubleDouble n, double mu, DoubleDouble log_mu) {
+DoubleDouble log_poisson_term(DoubleDouble n, const HalfMean& mean) {
+  const double mu = mean.mu();
   if (n.hi == 0.0 && n.lo == 0.0) return {-mu, 0.0};
   if (n.hi >= kLoaderFrom) {
     const DoubleDouble log_n = log_double_double(n);
     const DoubleDouble half_log_2pi_n = scale(add(ln_2pi, log_n), 0.5);
-    const DoubleDouble positive =
-        add(add(deviance(n, log_n, mu, log_mu), half_log_2pi_n),
-            stirling_error(n.hi));
+    const DoubleDouble positive = add(
+        add(deviance(n, log_n, mean), half_log_2pi_n), stirling_error(n.hi));
     return negate(positive);
   }
   const DoubleDouble log_gamma = log_gamma_one_plus(n);
   if (log_gamma.hi == std::numeric_limits<double>::infinity()) {
     return {-log_gamma.hi, 0.0};
   }
-  return sub(add(mul(n, log_mu), -mu), log_gamma);
+  return sub(add(mul(n, mean.log()), -mu), log_gamma);
 }
 
 }  // namespace kelvaro::density
