@@ -32,6 +32,27 @@ namespace {
 
 constexpr double kStirlingFrom = 16.0;
 
+// ln(n!) = hi + lo for n = 0..15, from 300-bit values: the Poisson weights
+// of the first terms need no shift.
+constexpr DoubleDouble kLogFactorials[16] = {
+    {0x0.0p+0, 0x0.0p+0},
+    {0x0.0p+0, 0x0.0p+0},
+    {0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56},
+    {0x1.cab0bfa2a2002p+0, 0x1.9136fea076849p-55},
+    {0x1.96ca77c922cf9p+1, -0x1.30bfc76afc5dep-53},
+    {0x1.326643c4479c9p+2, 0x1.a53c2789a6631p-53},
+    {0x1.a51273acf01cap+2, -0x1.f67618ce3bfbdp-53},
+    {0x1.10ce1f32dcc30p+3, -0x1.a6cba31db10b8p-52},
+    {0x1.5358e82fcb70dp+3, -0x1.6b4ae43602456p-51},
+    {0x1.99a8921a7f7cfp+3, 0x1.2c1f5d62d30afp-51},
+    {0x1.e357590954d15p+3, -0x1.510357c26784bp-51},
+    {0x1.180973f3a8d74p+4, -0x1.9946fb029adcdp-51},
+    {0x1.3fcba16d50143p+4, 0x1.a695620284a5dp-50},
+    {0x1.68d5a9c3b32cep+4, -0x1.da275f15ff083p-50},
+    {0x1.930f3df162a42p+4, 0x1.e1a3a2cb2a947p-50},
+    {0x1.be636a63fd346p+4, 0x1.623db10ff440bp-50},
+};
+
 // ln Gamma(1 + n) = (n + 1/2) ln n - n + ln(2 pi)/2 + stirling_error(n),
 // n >= 16. The products and the difference are kept in two doubles: at
 // n = 10^8 the parts are 1.8e9 and 1e8 and the result must hold 1e-17.
@@ -50,6 +71,9 @@ DoubleDouble stirling_form(DoubleDouble n) {
 // grows to 4e-17 there.
 DoubleDouble log_gamma_one_plus(DoubleDouble n) {
   if (n.hi >= kStirlingFrom) return stirling_form(n);
+  if (n.lo == 0.0 && n.hi >= 0.0 && n.hi == std::floor(n.hi)) {
+    return kLogFactorials[static_cast<int>(n.hi)];
+  }
   const double shift = std::ceil(kStirlingFrom - n.hi);
   DoubleDouble product{1.0, 0.0};
   for (double j = 1.0; j <= shift; j += 1.0) {
