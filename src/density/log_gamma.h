@@ -11,8 +11,10 @@ namespace kelvaro::density {
 // n >= 16, within 2e-18 absolute.
 double stirling_error(double n);
 
-// ln Gamma(1 + n) for n > -1 given as two doubles, within 5e-17 absolute
-// for n < 16 and 2e-32 relative plus 1e-17 absolute above; +inf for n = -1.
+// ln Gamma(1 + n) for n >= -1 given as two doubles, within
+// 5e-17 + 2e-23 n + 4e-32 |ln Gamma(1 + n)| absolute (the logarithm's
+// error grows n-fold in the Stirling form; tests/accuracy/); +inf for
+// n = -1.
 DoubleDouble log_gamma_one_plus(DoubleDouble n);
 
 // ln |Gamma(a)| rounded to a double: +inf at 0 and the negative whole
