@@ -2,7 +2,7 @@
 # install-deps.sh [--demo] [PACKAGE...]: installs, on Debian 12 as root,
 # whatever this machine lacks for the tests (everything below), or with
 # --demo only what the demo needs (a compiler, CMake, Octave with its
-# development files, gnuplot and a font, about 1 GB on a minimal system
+# development files, gnuplot and a font, about 1.5 GB on a minimal system
 # instead of about 6), and any packages named as arguments. Quiet when
 # everything is there already.
 set -euo pipefail
