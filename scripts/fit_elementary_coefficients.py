@@ -10,8 +10,9 @@ exp: e^r = 1 + r + r^2 P(r) on |r| <= ln2/32 + 2^-40, P(r) ~ (e^r - 1 - r)/r^2;
 log: ln((1+s)/(1-s)) = 2s + s R(z), z = s^2, on 0 <= z <= (3-2sqrt2)^2 + 2^-40
      (s = f/(2+f) for 1+f in [sqrt2/2, sqrt2]), R(z) = z G(z),
      G(z) ~ (2 atanh(sqrt z)/sqrt z - 2)/z.
-log_double_double: ln(1 + j/128) = hi + lo, j = 0..127, hi rounded to
-     nearest and lo the rest (log_double_double.cpp)."""
+log_double_double: for c = 1 + (j + 1/2)/128, j = 0..127, 1/c rounded to
+     a double and -ln of that double as hi + lo, hi rounded to nearest and
+     lo the rest (log_double_double.cpp)."""
 import mpmath
 
 mpmath.mp.dps = 60
@@ -64,11 +65,14 @@ show("log G(z)", log_g, [0, zmax], 7)
 
 
 def log_table():
-    print("// ln(1 + j/128) = hi, lo for j = 0..127")
+    print("// 1/c rounded, and -ln(1/c rounded) = hi, lo, for c = 1 + (j + 1/2)/128,")
+    print("// j = 0..127")
     for j in range(128):
-        exact = mpmath.log(1 + mpmath.mpf(j) / 128)
+        reciprocal = float(1 / (1 + (mpmath.mpf(j) + mpmath.mpf(1) / 2) / 128))
+        exact = -mpmath.log(mpmath.mpf(reciprocal))
         high = float(exact)
-        print(f"    {{{high.hex()}, {float(exact - high).hex()}}},")
+        print(f"    {{{reciprocal.hex()}, {high.hex()}, "
+              f"{float(exact - high).hex()}}},")
 
 
 log_table()
