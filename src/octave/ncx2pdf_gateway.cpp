@@ -7,13 +7,11 @@
 
 #include "mex_array_api.h"
 #include "ncx2_density.h"
+#include "refusals.h"
 
 namespace {
 
-struct Refusal {
-  const char* identifier;
-  const char* message;
-};
+using kelvaro::Refusal;
 
 constexpr Refusal kInputCount{
     "kelvaro:nargin",
@@ -43,6 +41,8 @@ const mxArray* as_double(const mxArray* input, const Refusal& refusal) {
     refuse(refusal);
   }
   if (mxIsDouble(input)) return input;
+  // The host's signature takes its inputs as non-const; double () only
+  // reads this one.
   mxArray* argument = const_cast<mxArray*>(input);
   mxArray* converted = nullptr;
   mexCallMATLAB(1, &converted, 1, &argument, "double");
