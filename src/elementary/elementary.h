@@ -255,54 +255,6 @@ typename LaneTypes<width>::Doubles exponential_lanes(
 constexpr double log_ln2_hi = 0x1.62e42fefa3800p-1;
 constexpr double log_ln2_lo = 0x1.ef35793c76730p-45;
 
-// a = 2^k m with m = 1 + f in [sqrt2/2, sqrt2), f exact, for a > 0 (other
-// arguments give some k and f that the caller replaces).
-template <class Doubles>
-struct LogReduction {
-  Doubles k;  // a whole number, as a double
-  Doubles f;
-};
-
-template <int width>
-LogReduction<typename LaneTypes<width>::Doubles> reduce_for_logarithm(
-    typename LaneTypes<width>::Doubles a) {
-  using Doubles = typename LaneTypes<width>::Doubles;
-  using Bits = typename LaneTypes<width>::Bits;
-  constexpr std::uint64_t significand_mask = (std::uint64_t{1} << 52) - 1;
-  constexpr std::uint64_t one_bits = std::uint64_t{1023} << 52;
-  // e + 2^52 has the bits of 2^52 with the whole number e in its low bits.
-  constexpr std::uint64_t two_to_52_bits = std::uint64_t{0x433} << 52;
-
-  const auto subnormal = a < splat<Doubles>(0x1p-1022);
-  const Doubles scaled = subnormal ? a * 0x1p54 : a;
-  const Bits bits = (Bits)scaled;
-  const Doubles biased_exponent =
-      (Doubles)((bits >> 52) | two_to_52_bits) - 0x1p52;
-  const Doubles unscaled_k =
-      biased_exponent -
-      (subnormal ? splat<Doubles>(1077.0) : splat<Doubles>(1023.0));
-  const Doubles m_low = (Doubles)((bits & significand_mask) | one_bits);
-  const auto above_sqrt2 = m_low > splat<Doubles>(0x1.6a09e667f3bcdp0);
-  const Doubles m = above_sqrt2 ? m_low * 0.5 : m_low;
-  return {above_sqrt2 ? unscaled_k + 1.0 : unscaled_k, m - 1.0};
-}
-
-// G(z) ~ (2 atanh(sqrt z) / sqrt z - 2) / z on z in [0, 0.0295], by
-// Estrin's scheme for shorter chains than Horner's.
-template <class Doubles>
-Doubles log_series_tail(Doubles z) {
-  constexpr double g[] = {
-      0x1.5555555555555p-1, 0x1.9999999999a38p-2, 0x1.2492492476cccp-2,
-      0x1.c71c720159177p-3, 0x1.745cf9048dd94p-3, 0x1.3b1c355a8f7dap-3,
-      0x1.0fbe95d715a44p-3, 0x1.0c039c499c706p-3,
-  };
-  const Doubles z2 = z * z;
-  const Doubles z4 = z2 * z2;
-  const Doubles g0_3 = (g[3] * z + g[2]) * z2 + (g[1] * z + g[0]);
-  const Doubles g4_7 = (g[7] * z + g[6]) * z2 + (g[5] * z + g[4]);
-  return g4_7 * z4 + g0_3;
-}
-
 // ln a = k ln2 + ln m with a = 2^k m, m in [sqrt2/2, sqrt2), and for
 // m = 1 + f (f exact, by Sterbenz)
 //   ln(1 + f) = 2 atanh(s) = 2s + s R(z),  s = f / (2 + f),  z = s^2,
@@ -327,13 +279,41 @@ template <int width>
 typename LaneTypes<width>::Doubles logarithm_lanes(
     typename LaneTypes<width>::Doubles a) {
   using Doubles = typename LaneTypes<width>::Doubles;
+  using Bits = typename LaneTypes<width>::Bits;
+  // G(z) ~ (2 atanh(sqrt z) / sqrt z - 2) / z, lowest degree first.
+  constexpr double g[] = {
+      0x1.5555555555555p-1, 0x1.9999999999a38p-2, 0x1.2492492476cccp-2,
+      0x1.c71c720159177p-3, 0x1.745cf9048dd94p-3, 0x1.3b1c355a8f7dap-3,
+      0x1.0fbe95d715a44p-3, 0x1.0c039c499c706p-3,
+  };
   constexpr double infinity = __builtin_inf();
-  const LogReduction<Doubles> reduction = reduce_for_logarithm<width>(a);
-  const Doubles dk = reduction.k;
-  const Doubles f = reduction.f;
+  constexpr std::uint64_t significand_mask = (std::uint64_t{1} << 52) - 1;
+  constexpr std::uint64_t one_bits = std::uint64_t{1023} << 52;
+  // e + 2^52 has the bits of 2^52 with the whole number e in its low bits.
+  constexpr std::uint64_t two_to_52_bits = std::uint64_t{0x433} << 52;
+
+  const auto subnormal = a < splat<Doubles>(0x1p-1022);
+  const Doubles scaled = subnormal ? a * 0x1p54 : a;
+  const Bits bits = (Bits)scaled;
+  const Doubles biased_exponent =
+      (Doubles)((bits >> 52) | two_to_52_bits) - 0x1p52;
+  const Doubles unscaled_k =
+      biased_exponent -
+      (subnormal ? splat<Doubles>(1077.0) : splat<Doubles>(1023.0));
+  const Doubles m_low = (Doubles)((bits & significand_mask) | one_bits);
+  const auto above_sqrt2 = m_low > splat<Doubles>(0x1.6a09e667f3bcdp0);
+  const Doubles m = above_sqrt2 ? m_low * 0.5 : m_low;
+  const Doubles dk = above_sqrt2 ? unscaled_k + 1.0 : unscaled_k;
+
+  const Doubles f = m - 1.0;
   const Doubles s = f / (2.0 + f);
   const Doubles z = s * s;
-  const Doubles r = z * log_series_tail(z);
+  // Estrin's scheme, for shorter chains than Horner's.
+  const Doubles z2 = z * z;
+  const Doubles z4 = z2 * z2;
+  const Doubles g0_3 = (g[3] * z + g[2]) * z2 + (g[1] * z + g[0]);
+  const Doubles g4_7 = (g[7] * z + g[6]) * z2 + (g[5] * z + g[4]);
+  const Doubles r = z * (g4_7 * z4 + g0_3);
   const Doubles hfsq = 0.5 * f * f;
   // k ln2_hi + f as hi + hi_err exactly (Knuth's two-sum), so that only the
   // last addition rounds where k ln2 and ln m nearly cancel.
