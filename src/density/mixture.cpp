@@ -309,13 +309,11 @@ DoubleDouble log_mixture_density(double x, double df, double lambda) {
 }
 
 double log_density_far_out(double x, double df, double lambda) {
-  const double root_x = std::sqrt(x);
-  const double root_lambda = std::sqrt(lambda);
-  const double gap = root_x - root_lambda;
-  return -ln2.hi - 0.5 * gap * gap +
-         (0.25 * df - 0.5) * (logarithm(root_x) - logarithm(root_lambda)) *
-             2.0 -
-         0.5 * (ln_2pi.hi + logarithm(root_x) + logarithm(root_lambda));
+  const double gap = std::sqrt(x) - std::sqrt(lambda);
+  const double log_x = logarithm(x);
+  const double log_lambda = logarithm(lambda);
+  return -ln2.hi - 0.5 * gap * gap + (0.25 * df - 0.5) * (log_x - log_lambda) -
+         0.5 * (ln_2pi.hi + 0.5 * (log_x + log_lambda));
 }
 
 }  // namespace kelvaro::density

@@ -18,6 +18,14 @@ constexpr DoubleDouble kOneThird{0x1.5555555555555p-2, 0x1.5555555555555p-56};
 
 }  // namespace
 
+DoubleDouble HalfMean::log() const {
+  if (!log_known_) {
+    log_ = double_double::sub(log_double_double(given_), ln2);
+    log_known_ = true;
+  }
+  return log_;
+}
+
 // Near n = mu the deviance is a small difference of large parts; with
 // v = (n - mu) / (n + mu),
 //   n ln(n / mu) + mu - n = (n - mu) v + 2n (v^3/3 + v^5/5 + ...)
@@ -28,14 +36,6 @@ constexpr DoubleDouble kOneThird{0x1.5555555555555p-2, 0x1.5555555555555p-56};
 // v^21, below 1e-20 of the leading term. Elsewhere n ln(n / mu) and n - mu
 // do not cancel to less than a fifth, and the logarithm of the ratio is
 // the difference of two logarithms kept in two doubles.
-DoubleDouble HalfMean::log() const {
-  if (!log_known_) {
-    log_ = double_double::sub(log_double_double(given_), ln2);
-    log_known_ = true;
-  }
-  return log_;
-}
-
 DoubleDouble deviance(DoubleDouble n, DoubleDouble log_n,
                       const HalfMean& mean) {
   const double mu = mean.mu();
