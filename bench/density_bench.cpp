@@ -9,17 +9,15 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #define MATHLIB_STANDALONE
 #include <Rmath.h>
 
+#include "density_references.h"
 #include "ncx2_density.h"
 
 namespace {
@@ -57,21 +55,9 @@ const Competitor kCompetitors[] = {{"kelvaro", kelvaro_density},
 // Largest relative error over the table's normal densities, and how many
 // of them come out 0, infinite or NaN.
 void report_accuracy() {
-  struct Reference {
-    double x, df, lambda, density;
-  };
-  std::vector<Reference> references;
-  std::ifstream file(KELVARO_DENSITY_REFERENCES);
-  for (std::string line; std::getline(file, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    // strtod, which reads subnormal values where a stream may refuse them.
-    std::istringstream fields(line);
-    std::string text[4];
-    for (std::string& field : text) fields >> field;
-    Reference r;
-    double* values[] = {&r.x, &r.df, &r.lambda, &r.density};
-    for (int i = 0; i < 4; ++i)
-      *values[i] = std::strtod(text[i].c_str(), nullptr);
+  std::vector<kelvaro::density::DensityReference> references;
+  for (const auto& r :
+       kelvaro::density::read_density_references(KELVARO_DENSITY_REFERENCES)) {
     if (r.density >= DBL_MIN && r.df > 0) references.push_back(r);
   }
   std::printf("against %zu normal densities of the reference table (df > 0):\n",
@@ -79,7 +65,7 @@ void report_accuracy() {
   for (const Competitor& c : kCompetitors) {
     double worst = 0;
     int misses = 0;
-    for (const Reference& r : references) {
+    for (const auto& r : references) {
       const double d = c.density(r.x, r.df, r.lambda);
       if (!(d > 0 && std::isfinite(d))) {
         ++misses;

@@ -7,12 +7,10 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <limits>
-#include <sstream>
-#include <string>
 #include <vector>
+
+#include "density_references.h"
 
 namespace kelvaro::density {
 namespace {
@@ -21,36 +19,15 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kSmallestSubnormal = 0x1p-1074;
 
-struct Reference {
-  double x, df, lambda, density, log_density;
-};
-
-std::vector<Reference> read_references() {
-  std::ifstream file(KELVARO_DENSITY_REFERENCES);
-  std::vector<Reference> references;
-  std::string line;
-  while (std::getline(file, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    // strtod, which reads subnormal values where a stream may refuse them.
-    std::istringstream fields(line);
-    std::string text[5];
-    for (std::string& field : text) fields >> field;
-    const auto value = [&](int i) {
-      return std::strtod(text[i].c_str(), nullptr);
-    };
-    references.push_back({value(0), value(1), value(2), value(3), value(4)});
-  }
-  return references;
-}
-
 // Within 1e-14 relative where the density is a normal double, and 1e-14
 // relative plus one unit of 2^-1074 where it is subnormal or rounds to 0;
 // the logarithm within 1e-14 max(1, |ln f|), finite however far f
 // underflows.
 TEST(Ncx2Density, MatchesTheReferencesOverTheDomain) {
-  const std::vector<Reference> references = read_references();
+  const std::vector<DensityReference> references =
+      read_density_references(KELVARO_DENSITY_REFERENCES);
   ASSERT_GT(references.size(), 1000u);
-  for (const Reference& r : references) {
+  for (const DensityReference& r : references) {
     const double density = ncx2_density(r.x, r.df, r.lambda, Scale::density);
     const double log_density =
         ncx2_density(r.x, r.df, r.lambda, Scale::log_density);
