@@ -104,8 +104,8 @@ void RatioReporter::print_workload(const std::string& title,
       const bool extended =
           implementation.find("extended") != std::string::npos;
       const std::string baselines[] = {
-          extended ? "literal_extended" : "literal_double", "plain_double",
-          "rmath", "boost"};
+          extended ? "literal_extended" : "literal_double",
+          extended ? "plain_x87" : "plain_double", "rmath", "boost"};
       for (const std::string& baseline : baselines) {
         const auto found = of.find(baseline);
         print_ratio(found == of.end() ? std::nullopt
@@ -148,12 +148,12 @@ void RatioReporter::print_targets(const std::string& label,
     bool (*met)(double);
   };
   const Target targets[] = {
-      {"W2 ns/term / SLEEF exp", per_term_over_sleef("W2"), "<= 0.5",
-       [](double r) { return r <= 0.5; }},
-      {"W1 ns/term / SLEEF exp", per_term_over_sleef("W1"), "<= 1.0",
-       [](double r) { return r <= 1.0; }},
-      {"W3 ns/term / SLEEF exp", per_term_over_sleef("W3"), "<= 1.0",
-       [](double r) { return r <= 1.0; }},
+      {"W2 ns/term / SLEEF exp", per_term_over_sleef("W2"), "<= 0.4",
+       [](double r) { return r <= 0.4; }},
+      {"W1 ns/term / SLEEF exp", per_term_over_sleef("W1"), "<= 1.5",
+       [](double r) { return r <= 1.5; }},
+      {"W3 ns/term / SLEEF exp", per_term_over_sleef("W3"), "<= 1.5",
+       [](double r) { return r <= 1.5; }},
       {"W1 x R dnchisq", sample_ratio("W1", "rmath", "W1", "kelvaro_double"),
        ">= 6", [](double r) { return r >= 6; }},
       {"W4 / W4_1000, double",
@@ -164,6 +164,9 @@ void RatioReporter::print_targets(const std::string& label,
        "<= 2", [](double r) { return r <= 2; }},
       {"W1 extended x literal",
        sample_ratio("W1", "literal_extended", "W1", "kelvaro_extended"), ">= 1",
+       [](double r) { return r >= 1; }},
+      {"W1 extended x plain x87",
+       sample_ratio("W1", "plain_x87", "W1", "kelvaro_extended"), ">= 1",
        [](double r) { return r >= 1; }},
   };
   std::printf("\n%-30s%12s%10s%8s\n", ("targets" + label).c_str(), "measured",

@@ -4,6 +4,8 @@
 // alone.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "exponential_bench.h"
 #include "literal_series.h"
 #include "plain_kernel.h"
+#include "plain_x87_kernel.h"
 #include "ratio_reporter.h"
 #include "series_variants.h"
 #include "workloads.h"
@@ -47,6 +50,22 @@ void time_densities(benchmark::State& state, const Workload& w,
       nanoseconds_each(static_cast<double>(w.terms));
 }
 
+#if KELVARO_HAS_EXTENDED
+// A yardstick of other bits would measure other work: the plain x87 kernel
+// must give the extended kernel's densities, here on W1's first samples.
+bool plain_x87_has_extended_bits() {
+  Workload w = workloads().front();
+  w.x.resize(20000);
+  w.lambda.resize(w.x.size());
+  std::vector<double> plain(w.x.size());
+  std::vector<double> extended(w.x.size());
+  plain_x87_densities(w, plain.data());
+  kernel(evaluate_series_extended)(w, extended.data());
+  return std::memcmp(plain.data(), extended.data(),
+                     plain.size() * sizeof(double)) == 0;
+}
+#endif
+
 void register_all() {
   register_exponential_benchmarks();
   const std::vector<std::pair<std::string, Implementation>> implementations {
@@ -61,6 +80,7 @@ void register_all() {
 #if KELVARO_HAS_EXTENDED
         {"kelvaro_extended", kernel(evaluate_series_extended)},
         {"literal_extended", kernel(literal::series_extended)},
+        {"plain_x87", plain_x87_densities},
 #endif
         {"rmath", rmath_densities}, {"boost", boost_densities},
   };
@@ -83,6 +103,14 @@ void register_all() {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+#if KELVARO_HAS_EXTENDED
+  if (!kelvaro::bench::plain_x87_has_extended_bits()) {
+    std::fprintf(stderr,
+                 "the plain x87 kernel's densities differ from the "
+                 "extended kernel's\n");
+    return 1;
+  }
+#endif
   kelvaro::bench::register_all();
   kelvaro::bench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
