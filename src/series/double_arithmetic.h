@@ -66,6 +66,8 @@ struct DoubleArithmetic {
     return {v, p - q};
   }
 
+  static const Sample& held_in_registers(const Sample& s) { return s; }
+
   // L = ((v k) - (P - Q)) - log_norm[k].
   static double exponent(const Sample& s, std::int64_t k, double log_norm_k) {
     return ((s.v * static_cast<double>(k)) - s.p_minus_q) - log_norm_k;

@@ -64,6 +64,16 @@ struct ExtendedArithmetic {
     return {v, p - q};
   }
 
+  // The sample's values as the compiler must keep them: not known to equal
+  // the sample in memory, which it would otherwise reload (an 80-bit load
+  // each) on every term instead of keeping them on the x87 stack.
+  static Sample held_in_registers(const Sample& s) {
+    Sample held = s;
+    __asm__("" : "+t"(held.v));
+    __asm__("" : "+t"(held.p_minus_q));
+    return held;
+  }
+
   // L = ((v k) - (P - Q)) - log_norm[k].
   static long double exponent(const Sample& s, std::int64_t k,
                               double log_norm_k) {
@@ -73,11 +83,10 @@ struct ExtendedArithmetic {
   // e^L as (1 + (2^f - 1)) 2^r with y = L log2(e), r = nearest(y), f = y - r;
   // a non-finite L makes f NaN and so the term NaN.
   static long double term(long double exponent) {
-    constexpr long double log2_e = 1.442695040888963407359924681001892137L;
-    const long double y = exponent * log2_e;
+    const long double y = x87::times_log2_e(exponent);
     const long double r = x87::round_to_integer(y);
     const long double f = y - r;
-    return x87::scale_by_power_of_two(1 + x87::exp2_minus_one(f), r);
+    return x87::scale_by_power_of_two(x87::exp2_of_fraction(f), r);
   }
 
   // The running sum is rounded to double after every addition but stays

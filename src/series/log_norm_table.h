@@ -61,6 +61,34 @@ class LogNormTable {
     return storage_[k - first_];
   }
 
+  // Reads entries through its own copy of the window's place, which a walk
+  // keeps in registers where the table's fields would be read again on
+  // every term; the copy is renewed only when the window moves.
+  class Reader {
+   public:
+    explicit Reader(LogNormTable& table) : table_(table) { renew(); }
+
+    double operator[](std::int64_t k) {
+      if (k < first_ || k >= end_) {
+        table_.hold(k, k);
+        renew();
+      }
+      return window_[k - first_];
+    }
+
+   private:
+    void renew() {
+      window_ = table_.window();
+      first_ = table_.first();
+      end_ = table_.end();
+    }
+
+    LogNormTable& table_;
+    const double* window_;
+    std::int64_t first_;
+    std::int64_t end_;
+  };
+
   // Entry first() is at window()[0]; entries below end() are there.
   const double* window() const { return storage_.get(); }
   std::int64_t first() const { return first_; }

@@ -18,6 +18,9 @@
 // is added.
 #pragma once
 
+#include <cmath>
+#include <limits>
+
 namespace kelvaro {
 
 inline constexpr double audible_range = 38.0;
@@ -33,6 +36,19 @@ template <class Real>
 Real audible_after(Real audible, Real exponent) {
   const Real lowest = exponent - audible_range;
   return lowest > audible ? lowest : audible;
+}
+
+// The largest double q whose L - audible_range, rounded in the walk's
+// arithmetic, is at most surely_above: while every exponent added is at
+// most q, audible stays at most surely_above and no term is lost. Rounding
+// is monotonic, so testing q alone covers every exponent below it.
+template <class Wide>
+double quiet_below(double surely_above) {
+  double quiet = surely_above + audible_range;
+  while (Wide{quiet} - audible_range > surely_above) {
+    quiet = std::nextafter(quiet, -std::numeric_limits<double>::infinity());
+  }
+  return quiet;
 }
 
 }  // namespace kelvaro

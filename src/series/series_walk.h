@@ -24,7 +24,8 @@ class SeriesWalk {
         max_sum_(max_sum),
         tol_(tol),
         two_tol_(two_tol),
-        surely_above_(tol_band(tol).surely_above) {}
+        surely_above_(tol_band(tol).surely_above),
+        quiet_(quiet_below<Wide>(surely_above_)) {}
 
   // The constants of samples x[j], lambda[j], j < count.
   static void prepare_samples(const double* x, const double* lambda, double df,
@@ -38,38 +39,60 @@ class SeriesWalk {
   // tol (the first test is against the stored 2 tol, which shuts both
   // passes for tol <= 0, +inf and NaN), then k_start - 1, k_start - 2, ...
   // the same way. Indices are 64-bit so that the step past MAX_SUM =
-  // 2^31 - 1 cannot wrap into a negative table index. A term lost in the
-  // sum (lost_terms.h) is surely above tol, so leaving it out keeps the
-  // previous term's verdict.
+  // 2^31 - 1 cannot wrap into a negative table index.
   SampleSum sum_sample(const Sample& sample, std::int32_t k_start) {
     // Always a double's value, held in the arithmetic's wide type.
     Wide sum = 0.0;
     Wide audible = -std::numeric_limits<Wide>::infinity();
-    const auto add_term = [&](std::int64_t k, Wide& previous) {
-      const Wide exponent = Arithmetic::exponent(sample, k, table_.entry(k));
-      if (lost_in_sum(exponent, surely_above_, audible)) return;
-      previous = Arithmetic::term(exponent);
-      sum = Arithmetic::accumulate(sum, previous);
-      audible = audible_after(audible, exponent);
-    };
-    std::int64_t k = k_start;
-    for (Wide previous = two_tol_; previous > tol_ && k <= max_sum_; ++k) {
-      add_term(k, previous);
-    }
-    const std::int64_t upward_end = k;
-    k = std::int64_t{k_start} - 1;
-    for (Wide previous = two_tol_; previous > tol_ && k >= 0; --k) {
-      add_term(k, previous);
-    }
+    const std::int64_t upward_end = pass<+1>(sample, k_start, sum, audible);
+    pass<-1>(sample, std::int64_t{k_start} - 1, sum, audible);
     return {upward_end, static_cast<double>(sum)};
   }
 
  private:
+  template <int step>
+  bool in_range(std::int64_t k) const {
+    return step > 0 ? k <= max_sum_ : k >= 0;
+  }
+
+  // One pass from k; gives the index after its last term. A term lost in
+  // the sum (lost_terms.h) is surely above tol, so leaving it out keeps the
+  // previous term's verdict. While audible is still -inf, every exponent
+  // added so far is at most quiet_, so the true audible is at most
+  // surely_above_ and no term can be lost: the first loop leaves the test
+  // out until an exponent passes quiet_, and hands that term to the second.
+  // Testing before the exponential lets the exponent die there, which with
+  // the lost test's values gone keeps v and P - Q on the x87 stack.
+  template <int step>
+  std::int64_t pass(const Sample& sample, std::int64_t k, Wide& sum,
+                    Wide& audible) {
+    Wide previous = two_tol_;
+    typename LogNormTable<Arithmetic>::Reader log_norm(table_);
+    if (audible == -std::numeric_limits<Wide>::infinity()) {
+      const Sample held = Arithmetic::held_in_registers(sample);
+      for (; previous > tol_ && in_range<step>(k); k += step) {
+        const Wide exponent = Arithmetic::exponent(held, k, log_norm[k]);
+        if (exponent > quiet_) break;
+        previous = Arithmetic::term(exponent);
+        sum = Arithmetic::accumulate(sum, previous);
+      }
+    }
+    for (; previous > tol_ && in_range<step>(k); k += step) {
+      const Wide exponent = Arithmetic::exponent(sample, k, log_norm[k]);
+      if (lost_in_sum(exponent, surely_above_, audible)) continue;
+      previous = Arithmetic::term(exponent);
+      sum = Arithmetic::accumulate(sum, previous);
+      audible = audible_after(audible, exponent);
+    }
+    return k;
+  }
+
   LogNormTable<Arithmetic>& table_;
   std::int32_t max_sum_;
   double tol_;
   double two_tol_;
   double surely_above_;
+  double quiet_;
 };
 
 }  // namespace kelvaro
