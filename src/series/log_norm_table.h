@@ -89,6 +89,9 @@ class LogNormTable {
     std::int64_t end_;
   };
 
+  double log_norm0() const { return checkpoints_[0]; }
+  Wide offset() const { return offset_; }
+
   // Entry first() is at window()[0]; entries below end() are there.
   const double* window() const { return storage_.get(); }
   std::int64_t first() const { return first_; }

@@ -5,6 +5,7 @@
 // supplying to the others.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "sample_sum.h"
@@ -34,6 +35,10 @@ struct PassArgs {
   double surely_not_above;
   std::int32_t k_start;
   std::int32_t max_sum;
+  // How far the stored exponents' increments may rise above an earlier one
+  // (concave_tails.h); NaN, which forbids every early stop, where the
+  // tails are not known to be concave.
+  double tail_slack = NAN;
 };
 
 // The terms of one sample that are decided but not yet added: first their

@@ -7,7 +7,9 @@
 // added one by one in visiting order. Deciding from L rather than from e^L
 // keeps the loop's exit off the exponential's long latency, and leaves
 // nothing for the exponential loop to wait on but its own work. Whole
-// vectors of terms too small to change the sum are not queued at all.
+// vectors of terms too small to change the sum are not queued at all, and
+// where the rest of a pass provably is too, the pass stops there
+// (concave_tails.h).
 //
 // Lanes (defined by the including file) supplies, for Vector, a vector of
 // width doubles: broadcast, load and store (unaligned), reverse (lane
@@ -22,6 +24,7 @@
 #include <cstring>
 #include <limits>
 
+#include "concave_tails.h"
 #include "elementary.h"
 #include "lost_terms.h"
 #include "pass_types.h"
@@ -113,6 +116,19 @@ class PassesOn {
            Lanes::greater(audible, exponent);
   }
 
+  // The last two lanes of a vector: on the upward pass the two highest
+  // indices, on the downward pass the two lowest.
+  struct LastTwo {
+    double before;
+    double last;
+    explicit LastTwo(Vector values) {
+      alignas(64) double lanes[width];
+      Lanes::store(lanes, values);
+      before = lanes[width - 2];
+      last = lanes[width - 1];
+    }
+  };
+
   // The lanes visited when the first lane not in `above` ends the pass. A
   // lane above tol has a finite exponent, so only this last one can have
   // another, and buffer learns of it.
@@ -199,6 +215,13 @@ class PassesOn {
         const Vector exponent =
             sample.exponent(index, Lanes::load(window + (k - first)));
         if (lost_in_sum(sample, exponent, audible) == every_lane) {
+          const LastTwo lanes(exponent);
+          if (upward_tail_ends(lanes.before, lanes.last, k + (width - 1),
+                               args.tail_slack, args.surely_not_above,
+                               args.max_sum)) {
+            buffer.count = queued;
+            return k + width;
+          }
           k += width;
           index = index + Lanes::broadcast(width);
           continue;
@@ -256,6 +279,11 @@ class PassesOn {
         const Vector exponent =
             sample.exponent(index, descending(window + (k - first), width));
         if (lost_in_sum(sample, exponent, audible) == every_lane) {
+          const LastTwo lanes(exponent);
+          if (downward_tail_falls(lanes.before, lanes.last, args.tail_slack)) {
+            buffer.count = queued;
+            return;
+          }
           k -= width;
           index = index - Lanes::broadcast(width);
           continue;

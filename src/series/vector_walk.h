@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "concave_tails.h"
 #include "double_arithmetic.h"
 #include "log_norm_table.h"
 #include "pass_types.h"
@@ -23,7 +24,8 @@ class VectorWalk {
              std::int32_t max_sum, double tol, double two_tol)
       : passes_(passes),
         log_norm_{table.window(), table.first(), table.end(), &table, &hold},
-        gate_open_(two_tol > tol) {
+        gate_open_(two_tol > tol),
+        table_reach_(table_reach(table.offset(), table.log_norm0(), max_sum)) {
     const TolBand band = tol_band(tol);
     args_.tol = tol;
     args_.surely_above = band.surely_above;
@@ -53,6 +55,8 @@ class VectorWalk {
     args_.v = sample.v;
     args_.p_minus_q = sample.p_minus_q;
     args_.k_start = k_start;
+    args_.tail_slack =
+        tail_slack(sample.v, sample.p_minus_q, table_reach_, args_.max_sum);
     return passes_.sum_sample(args_, log_norm_, buffer_);
   }
 
@@ -68,6 +72,7 @@ class VectorWalk {
   const VectorPasses& passes_;
   LogNormReach log_norm_;
   bool gate_open_;
+  double table_reach_;
   PassArgs args_{};
   TermBuffer buffer_{};
 };
