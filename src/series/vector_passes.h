@@ -335,23 +335,27 @@ class PassesOn {
   // The running sum is a double, rounded after every addition, in visiting
   // order. Each vector's terms are added after the next vector's
   // exponential is under way, so that the chain of additions runs
-  // alongside the exponentials instead of after them.
+  // alongside the exponentials instead of after them. The lanes past count
+  // in the last vector are set to +0 once its exponential is taken, which
+  // leaves any sum as it is (the sum is never -0): every vector is then a
+  // fixed run of additions, with one loop test to mispredict instead of
+  // two.
   template <bool all_finite>
   static void add_terms(TermBuffer& buffer) {
     double* const values = buffer.values;
     const int count = buffer.count;
+    buffer.count = 0;
+    if (count == 0) return;
+    exponentiate_vector<all_finite>(values);
     double total = buffer.total;
-    if (count > 0) exponentiate_vector<all_finite>(values);
     int j = 0;
-    // A vector with another after it: a fixed run of additions, without
-    // the loop test of a run of any length.
     for (; j + width < count; j += width) {
       exponentiate_vector<all_finite>(values + j + width);
       for (int lane = 0; lane < width; ++lane) total += values[j + lane];
     }
-    for (; j < count; ++j) total += values[j];
+    Lanes::store(values + count, Lanes::broadcast(0.0));
+    for (int lane = 0; lane < width; ++lane) total += values[j + lane];
     buffer.total = total;
-    buffer.count = 0;
   }
 
   // Nearly always every exponent is finite and the NaN substitution can go.
