@@ -51,9 +51,18 @@ class PassesOn {
     return Lanes::load(index);
   }
 
+  // Below -746 the exponential clamps and gives +0. Those lanes get +0
+  // here without it: the exponential's final scaling would underflow, and
+  // an underflowing result costs a microcode assist of some hundred cycles
+  // on Intel processors. A sample whose density is far below DBL_MIN ends
+  // both passes on such terms, and W3 has many.
   static Vector exp(Vector a) {
     using Doubles = typename LaneTypes<width>::Doubles;
-    return (Vector)exponential_lanes<width>((Doubles)a);
+    const Vector zero = Lanes::broadcast(0.0);
+    const auto vanishing = a < Lanes::broadcast(-746.0);
+    const Vector kept = vanishing ? zero : a;
+    const Vector result = (Vector)exponential_lanes<width>((Doubles)kept);
+    return vanishing ? zero : result;
   }
 
   static Vector log(Vector a) {
