@@ -81,6 +81,7 @@ struct DoubleArithmetic {
   }
 
   static double accumulate(double sum, double term) { return sum + term; }
+  static double natural_log(double a) { return logarithm(a); }
   static double halve(double sum) { return sum * 0.5; }
 };
 

@@ -83,10 +83,11 @@ struct ExtendedArithmetic {
   // e^L as (1 + (2^f - 1)) 2^r with y = L log2(e), r = nearest(y), f = y - r;
   // a non-finite L makes f NaN and so the term NaN.
   static long double term(long double exponent) {
-    const long double y = x87::times_log2_e(exponent);
+    constexpr long double log2_e = 1.442695040888963407359924681001892137L;
+    const long double y = exponent * log2_e;
     const long double r = x87::round_to_integer(y);
     const long double f = y - r;
-    return x87::scale_by_power_of_two(x87::exp2_of_fraction(f), r);
+    return x87::scale_by_power_of_two(1 + x87::exp2_minus_one(f), r);
   }
 
   // The running sum is rounded to double after every addition but stays
@@ -94,6 +95,7 @@ struct ExtendedArithmetic {
   static long double accumulate(long double sum, long double term) {
     return x87::rounded_to_double(sum + term);
   }
+  static long double natural_log(long double a) { return x87::ln(a); }
   static double halve(double sum) { return x87::round_to_double(sum * 0.5L); }
 };
 

@@ -16,6 +16,13 @@
 // Rounding L_max - audible_range moves it by 2^-43 at most, and the slack
 // is a factor of 1.7. A sum already +inf or NaN stays so whatever finite t
 // is added.
+//
+// The sum itself gives such a bound: for L < ln(s) - audible_range the
+// computed t is below e^-38 (1 + 2^-52) s, the same 3.2e-17 s, and the sum
+// only grows. ln(s), within 1 ulp (at most 2^-43 here), less the margin
+// 2^-30 covers the logarithm's and the subtraction's roundings. A walk that
+// runs a stretch without the lost test takes audible from the sum at its
+// end; audible_after then keeps it the larger of the two bounds.
 #pragma once
 
 #include <cmath>
@@ -38,17 +45,14 @@ Real audible_after(Real audible, Real exponent) {
   return lowest > audible ? lowest : audible;
 }
 
-// The largest double q whose L - audible_range, rounded in the walk's
-// arithmetic, is at most surely_above: while every exponent added is at
-// most q, audible stays at most surely_above and no term is lost. Rounding
-// is monotonic, so testing q alone covers every exponent below it.
-template <class Wide>
-double quiet_below(double surely_above) {
-  double quiet = surely_above + audible_range;
-  while (Wide{quiet} - audible_range > surely_above) {
-    quiet = std::nextafter(quiet, -std::numeric_limits<double>::infinity());
+// ln(sum) - audible_range less the margin, for a normal sum; -inf, which
+// leaves nothing out, for any other. log_of_sum is the walk's logarithm.
+template <class Wide, class Logarithm>
+Wide audible_from_sum(Wide sum, Logarithm log_of_sum) {
+  if (!(sum >= 0x1p-1022 && sum <= 0x1.fffffffffffffp+1023)) {
+    return -std::numeric_limits<Wide>::infinity();
   }
-  return quiet;
+  return (log_of_sum(sum) - audible_range) - 0x1p-30;
 }
 
 }  // namespace kelvaro

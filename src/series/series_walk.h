@@ -2,6 +2,7 @@
 // arithmetic, and of the double arithmetic where no vector path is chosen.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -24,8 +25,7 @@ class SeriesWalk {
         max_sum_(max_sum),
         tol_(tol),
         two_tol_(two_tol),
-        surely_above_(tol_band(tol).surely_above),
-        quiet_(quiet_below<Wide>(surely_above_)) {}
+        surely_above_(tol_band(tol).surely_above) {}
 
   // The constants of samples x[j], lambda[j], j < count.
   static void prepare_samples(const double* x, const double* lambda, double df,
@@ -55,14 +55,17 @@ class SeriesWalk {
     return step > 0 ? k <= max_sum_ : k >= 0;
   }
 
+  // Terms a pass adds before it tests for lost ones: most W1 passes end
+  // within them.
+  static constexpr std::int64_t plain_stretch = 64;
+
   // One pass from k; gives the index after its last term. A term lost in
   // the sum (lost_terms.h) is surely above tol, so leaving it out keeps the
-  // previous term's verdict. While audible is still -inf, every exponent
-  // added so far is at most quiet_, so the true audible is at most
-  // surely_above_ and no term can be lost: the first loop leaves the test
-  // out until an exponent passes quiet_, and hands that term to the second.
-  // Testing before the exponential lets the exponent die there, which with
-  // the lost test's values gone keeps v and P - Q on the x87 stack.
+  // previous term's verdict. While audible is still -inf, the first
+  // plain_stretch terms are added as they come, with nothing between the
+  // exponential and the next term but the end test: the x87 stack then
+  // keeps v and P - Q instead of reloading them on every term. A pass
+  // that goes on takes audible from the sum and continues with the test.
   template <int step>
   std::int64_t pass(const Sample& sample, std::int64_t k, Wide& sum,
                     Wide& audible) {
@@ -70,12 +73,16 @@ class SeriesWalk {
     typename LogNormTable<Arithmetic>::Reader log_norm(table_);
     if (audible == -std::numeric_limits<Wide>::infinity()) {
       const Sample held = Arithmetic::held_in_registers(sample);
-      for (; previous > tol_ && in_range<step>(k); k += step) {
+      const std::int64_t last =
+          step > 0 ? std::min<std::int64_t>(max_sum_, k + (plain_stretch - 1))
+                   : std::max<std::int64_t>(0, k - (plain_stretch - 1));
+      for (; previous > tol_ && k != last + step; k += step) {
         const Wide exponent = Arithmetic::exponent(held, k, log_norm[k]);
-        if (exponent > quiet_) break;
         previous = Arithmetic::term(exponent);
         sum = Arithmetic::accumulate(sum, previous);
       }
+      if (!(previous > tol_ && in_range<step>(k))) return k;
+      audible = audible_from_sum(sum, Arithmetic::natural_log);
     }
     for (; previous > tol_ && in_range<step>(k); k += step) {
       const Wide exponent = Arithmetic::exponent(sample, k, log_norm[k]);
@@ -92,7 +99,6 @@ class SeriesWalk {
   double tol_;
   double two_tol_;
   double surely_above_;
-  double quiet_;
 };
 
 }  // namespace kelvaro

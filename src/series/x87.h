@@ -19,15 +19,6 @@ inline long double ln(long double a) {
   return result;
 }
 
-// a log2(e) under the precision control, with log2(e) to 64 bits from
-// fldl2e (rounded to nearest, as a long double literal would be), so that
-// the constant takes no x87 register between terms.
-inline long double times_log2_e(long double a) {
-  long double result;
-  __asm__("fldl2e\n\tfmulp" : "=t"(result) : "0"(a));
-  return result;
-}
-
 // Rounded to the significand width of the precision control.
 inline long double sqrt(long double a) {
   long double result;
@@ -46,15 +37,6 @@ inline long double round_to_integer(long double a) {
 inline long double exp2_minus_one(long double f) {
   long double result;
   __asm__("f2xm1" : "=t"(result) : "0"(f));
-  return result;
-}
-
-// 2^f = 1 + (2^f - 1) for |f| <= 1, the sum rounded under the precision
-// control; fld1 inside keeps the 1 off the x87 stack between terms (the
-// clobber reserves the slot it needs).
-inline long double exp2_of_fraction(long double f) {
-  long double result;
-  __asm__("f2xm1\n\tfld1\n\tfaddp" : "=t"(result) : "0"(f) : "st(1)");
   return result;
 }
 
