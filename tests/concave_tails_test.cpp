@@ -230,13 +230,13 @@ TEST(ConcaveTails, SlackBoundsTheStoredExponentsRise) {
     ASSERT_TRUE(std::isfinite(slack));
 
     // Differences in long double, nearer the true ones than a double's.
-    long double previous =
-        DoubleArithmetic::exponent(sample, 0, table.entry(0));
+    LogNormTable<DoubleArithmetic>::Reader log_norm(table);
+    long double previous = DoubleArithmetic::exponent(sample, 0, log_norm[0]);
     long double lowest_increment = INFINITY;
     long double worst_rise = -INFINITY;
     for (std::int64_t k = 1; k <= c.max_sum; ++k) {
       const long double exponent =
-          DoubleArithmetic::exponent(sample, k, table.entry(k));
+          DoubleArithmetic::exponent(sample, k, log_norm[k]);
       worst_rise = std::max(worst_rise, exponent - previous - lowest_increment);
       lowest_increment = std::min(lowest_increment, exponent - previous);
       previous = exponent;

@@ -56,11 +56,6 @@ class LogNormTable {
     end_ = 1;
   }
 
-  double entry(std::int64_t k) {
-    if (k < first_ || k >= end_) hold(k, k);
-    return storage_[k - first_];
-  }
-
   // Reads entries through its own copy of the window's place, which a walk
   // keeps in registers where the table's fields would be read again on
   // every term; the copy is renewed only when the window moves.
