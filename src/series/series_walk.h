@@ -65,14 +65,15 @@ class SeriesWalk {
   // plain_stretch terms are added as they come, with nothing between the
   // exponential and the next term but the end test: the x87 stack then
   // keeps v and P - Q instead of reloading them on every term. A pass
-  // that goes on takes audible from the sum and continues with the test.
+  // that goes on takes audible from the sum and continues with the test,
+  // moving audible before the exponential so that the exponent dies there.
   template <int step>
   std::int64_t pass(const Sample& sample, std::int64_t k, Wide& sum,
                     Wide& audible) {
     Wide previous = two_tol_;
     typename LogNormTable<Arithmetic>::Reader log_norm(table_);
+    const Sample held = Arithmetic::held_in_registers(sample);
     if (audible == -std::numeric_limits<Wide>::infinity()) {
-      const Sample held = Arithmetic::held_in_registers(sample);
       const std::int64_t last =
           step > 0 ? std::min<std::int64_t>(max_sum_, k + (plain_stretch - 1))
                    : std::max<std::int64_t>(0, k - (plain_stretch - 1));
@@ -85,11 +86,11 @@ class SeriesWalk {
       audible = audible_from_sum(sum, Arithmetic::natural_log);
     }
     for (; previous > tol_ && in_range<step>(k); k += step) {
-      const Wide exponent = Arithmetic::exponent(sample, k, log_norm[k]);
+      const Wide exponent = Arithmetic::exponent(held, k, log_norm[k]);
       if (lost_in_sum(exponent, surely_above_, audible)) continue;
+      audible = audible_after(audible, exponent);
       previous = Arithmetic::term(exponent);
       sum = Arithmetic::accumulate(sum, previous);
-      audible = audible_after(audible, exponent);
     }
     return k;
   }
