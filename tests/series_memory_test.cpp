@@ -72,9 +72,13 @@ TEST_P(SeriesMemory, LargestMaxSumRunsUnderACapWithTheWholeTablesBits) {
   expect_outcome_under_cap(GetParam(), call, expected, kCallAddressSpace);
 }
 
-// A call whose few MiB cannot be had says so and writes nothing.
+// A call whose few MiB cannot be had says so and writes nothing. The
+// child runs in a fresh process: one forked from a process whose earlier
+// tests left a few MiB free in its heap would find them there, under the
+// cap, and rightly succeed.
 TEST_P(SeriesMemory, UnavailableBudgetIsReportedAndNothingIsWritten) {
   if (!address_space_caps_work()) GTEST_SKIP() << address_space_caps_ignored;
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   SeriesCall call;
   call.x = {1};
   call.lambda = {5};
