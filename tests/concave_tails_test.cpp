@@ -215,7 +215,8 @@ const RealTable real_tables[] = {
 
 TEST(ConcaveTails, SlackBoundsTheStoredExponentsRise) {
   for (const RealTable& c : real_tables) {
-    const std::string name = "df " + std::to_string(c.df) + ", x " +
+    const std::string name = "df " + std::to_string(c.df) + ", log_norm0 " +
+                             std::to_string(c.log_norm0) + ", x " +
                              std::to_string(c.x) + ", lambda " +
                              std::to_string(c.lambda);
     SCOPED_TRACE(name);
