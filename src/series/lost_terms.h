@@ -25,7 +25,7 @@
 // end; audible_after then keeps it the larger of the two bounds.
 #pragma once
 
-#include <cmath>
+#include <cfloat>
 #include <limits>
 
 namespace kelvaro {
@@ -49,7 +49,7 @@ Real audible_after(Real audible, Real exponent) {
 // leaves nothing out, for any other. log_of_sum is the walk's logarithm.
 template <class Wide, class Logarithm>
 Wide audible_from_sum(Wide sum, Logarithm log_of_sum) {
-  if (!(sum >= 0x1p-1022 && sum <= 0x1.fffffffffffffp+1023)) {
+  if (!(sum >= DBL_MIN && sum <= DBL_MAX)) {
     return -std::numeric_limits<Wide>::infinity();
   }
   return (log_of_sum(sum) - audible_range) - 0x1p-30;

@@ -55,8 +55,8 @@ class SeriesWalk {
     return step > 0 ? k <= max_sum_ : k >= 0;
   }
 
-  // Terms a pass adds before it tests for lost ones: most W1 passes end
-  // within them.
+  // Terms a pass adds before it tests for lost ones: at tol 1e-12 with
+  // x and lambda below 500, most passes end within them.
   static constexpr std::int64_t plain_stretch = 64;
 
   // One pass from k; gives the index after its last term. A term lost in

@@ -54,8 +54,8 @@ class PassesOn {
   // Below -746 the exponential clamps and gives +0. Those lanes get +0
   // here without it: the exponential's final scaling would underflow, and
   // an underflowing result costs a microcode assist of some hundred cycles
-  // on Intel processors. A sample whose density is far below DBL_MIN ends
-  // both passes on such terms, and W3 has many.
+  // on Intel processors. A sample whose density is far below DBL_MIN (x far
+  // from lambda) ends both passes on such terms.
   static Vector exp(Vector a) {
     using Doubles = typename LaneTypes<width>::Doubles;
     const Vector zero = Lanes::broadcast(0.0);
