@@ -10,9 +10,16 @@ by the exact ratios of consecutive terms until they fall below 1e-40 of
 the sum. Points
 where mpmath's besseli converges are checked against the Bessel form
     f = e^(-(x + lambda)/2) (x/lambda)^(df/4 - 1/2) I_(df/2-1)(sqrt(lambda x)) / 2
-to 1e-30 as well. The density is printed with 21 digits (0 where it
-rounds to 0 as a double), its logarithm with 25.
+to 1e-30 as well. Where the sum would take more than a few million terms
+(FAR_POINTS: df, x and lambda up to 1e300), the Bessel form is taken with
+Debye's uniform expansion of I_nu to 14 terms, its U_k exact rationals
+from their recurrence, at as many digits as the exponent's parts need
+to cancel; it is checked against the sum where both can be formed. At
+x = 0 the density is closed: e^(-lambda/2)/2 for df = 2. The density is
+printed with 21 digits (0 where it rounds to 0 as a double), its
+logarithm with 25.
 """
+from fractions import Fraction
 import itertools
 import multiprocessing
 import sys
@@ -57,6 +64,53 @@ def log_density(x, df, lam):
         if u < mp.mpf(10) ** -40 * total:
             break
     return top + mp.log(total)
+
+
+def debye_polynomials(count):
+    """U_0 .. U_count as {power of p: rational coefficient}."""
+    polys = [{0: Fraction(1)}]
+    for _ in range(count):
+        last = polys[-1]
+        step = {}
+        for e, c in last.items():
+            if e > 0:
+                # p^2 (1 - p^2) U' / 2
+                step[e + 1] = step.get(e + 1, 0) + c * e / 2
+                step[e + 3] = step.get(e + 3, 0) - c * e / 2
+            # (1/8) integral of (1 - 5t^2) U
+            step[e + 1] = step.get(e + 1, 0) + c / (8 * (e + 1))
+            step[e + 3] = step.get(e + 3, 0) - 5 * c / (8 * (e + 3))
+        polys.append({e: c for e, c in step.items() if c != 0})
+    return polys
+
+
+DEBYE = debye_polynomials(14)
+
+
+def uniform_log_density(x, df, lam):
+    """ln f from the Bessel form with Debye's expansion, for large
+    R = sqrt(nu^2 + lambda x):
+        ln f = -ln 2 + R - (x + lambda)/2 + nu ln(x / (nu + R))
+               - ln(2 pi R)/2 + ln(sum_k U_k(p) / nu^k),  p = nu / R,
+    where U_k(p) / nu^k = (p^k-free part) / R^k, so nu = 0 needs no
+    special case."""
+    digits = 60 + int(max(mp.log10(mp.mpf(v)) for v in (x, df, lam, 10)))
+    with mp.workdps(digits):
+        x, df, lam = mp.mpf(x), mp.mpf(df), mp.mpf(lam)
+        nu = df / 2 - 1
+        r = mp.sqrt(nu * nu + lam * x)
+        # 14 terms leave below 1e-40 from R = 1000 on.
+        if r < 1000:
+            raise SystemExit('R below 1000 at %r' % ((x, df, lam),))
+        p = nu / r
+        total = mp.mpf(0)
+        for k, poly in enumerate(DEBYE):
+            # U_k(p) / nu^k = sum_e c p^(e - k) / R^k
+            total += sum(mp.mpf(c.numerator) / c.denominator * p ** (e - k)
+                         for e, c in poly.items()) / r ** k
+        log_f = (-mp.log(2) + r - (x + lam) / 2 + nu * mp.log(x / (nu + r))
+                 - mp.log(2 * mp.pi * r) / 2 + mp.log(total))
+        return +log_f
 
 
 def bessel_log_density(x, df, lam):
@@ -105,13 +159,48 @@ HARD_POINTS = [(1e-100, 1, 200), (1e-150, 0.3, 200), (1e-20, 1, 300),
                (3.0, 7e-310, 0.0), (1e-05, 3e-320, 1e-3), (2.0, 4e-322, 40.0)]
 
 
+# Far outside the sum's reach, with the corners where the sum's own
+# arithmetic fails: halves of subnormal values, a tiny df beside a tiny
+# lambda x, df = 0 with lambda x below the smallest double, x = 0 with
+# df = 2 far out, and df, x and lambda up to 1e300.
+FAR_POINTS = [(1e200, 1e200, 1e4), (1e200, 1e200, 1e10), (1e100, 1e100, 1e100),
+              (1e150, 1e150, 1e100), (1e16, 1e4, 1e16), (1e300, 1e300, 1e300),
+              (1e-300, 1e300, 1e300), (1e300, 1e300, 0.0),
+              (2e300, 1e-300, 1e300), (1e30, 0, 1e30), (1e30, 1.5, 1e30),
+              (1.2e30, 2, 1e30), (1e20, 1e20, 1e20), (1e12, 1e8, 1e12),
+              (5e7, 1e8, 0.0), (1.7e308, 1.7e308, 1.7e308),
+              (1e-308, 1e308, 1e308),
+              (1e155, 3.5, 1e155), (3e9, 5e9, 2e9), (16382.0, 16384.0, 0.0),
+              (16386.0, 16386.0, 0.0), (8200.0, 3.5, 8200.0),
+              (8180.0, 3.5, 8180.0), (1e-320, 1e300, 1e10)]
+CORNER_POINTS = [(100.0, 5e-324, 5e-324), (100.0, 1e-310, 5e-324),
+                 (5e-324, 4.450147717014403e-308, 1000.0),
+                 (5e-324, 4.45e-308, 1000.0), (1e-320, 1e-300, 1e-300),
+                 (5e-324, 5e-324, 5e-324), (3e-323, 2e-320, 7e-322),
+                 (1.9e-300, 0, 6.4e-268), (5e-324, 0, 1.0),
+                 (1e-200, 0, 1e-200), (1e-320, 0, 1e5), (1.0, 0, 1.0),
+                 (2.0, 1e-305, 1e-310), (0.0, 2, 1438.0), (0.0, 2, 1487.0),
+                 (0.0, 2, 1e4), (0.0, 2, 1e10), (0.0, 2, 1e300),
+                 (0.0, 2, 5e-324), (1e300, 3.5, 1e-300),
+                 (1e308, 1e-308, 1e-308)]
+
+
 def reference_line(point):
     x, df, lam = point
-    log_f = log_density(x, df, lam)
-    if x * lam < 1e6 and lam > 0 and df > 0:
+    if x == 0:
+        log_f = -mp.mpf(lam) / 2 - mp.log(2)
+    elif point in FAR_POINTS:
+        log_f = uniform_log_density(x, df, lam)
+        if x * lam < 1e9 and df < 1e5:
+            check = log_density(x, df, lam)
+            if abs(check - log_f) > 1e-30 * max(1, abs(log_f)):
+                raise SystemExit('the sum disagrees at %r' % (point,))
+    else:
+        log_f = log_density(x, df, lam)
+    if 0 < x * lam < 1e6 and lam > 0 and df > 0:
         try:
             check = bessel_log_density(x, df, lam)
-        except mp.libmp.NoConvergence:
+        except (mp.libmp.NoConvergence, ValueError):
             check = None
         if check is not None and abs(check - log_f) > 1e-30 * max(
                 1, abs(log_f)):
@@ -121,12 +210,20 @@ def reference_line(point):
     return '%r %r %r %s %s\n' % (x, df, lam, density, mp.nstr(log_f, 25))
 
 
+SETS = {'grid': points, 'hard': lambda: HARD_POINTS,
+        'corner': lambda: CORNER_POINTS, 'far': lambda: FAR_POINTS}
+
+
 def main():
-    sys.stdout.write('# x df lambda density log_density '
-                     '(scripts/make_density_references.py)\n')
+    """Every set, in this order, with the header; or only the sets named
+    as arguments, without it, to extend the table."""
+    names = sys.argv[1:] or list(SETS)
+    if not sys.argv[1:]:
+        sys.stdout.write('# x df lambda density log_density '
+                         '(scripts/make_density_references.py)\n')
     with multiprocessing.Pool() as pool:
-        for line in pool.imap(reference_line,
-                              itertools.chain(points(), HARD_POINTS)):
+        for line in pool.imap(reference_line, itertools.chain(
+                *(SETS[name]() for name in names))):
             sys.stdout.write(line)
 
 

@@ -1,6 +1,5 @@
 #include "mixture.h"
 
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -9,7 +8,6 @@
 #include "constants.h"
 #include "exponential.h"
 #include "log_double_double.h"
-#include "logarithm.h"
 #include "poisson_term.h"
 
 namespace kelvaro::density {
@@ -43,12 +41,11 @@ struct Mixture {
 // (i + 1)(a + i) = c, written as 2(c - a) / ((a + 1) + sqrt((a - 1)^2 + 4c))
 // so that it does not cancel for c far below a^2. For df = 0, t(0) = 0 and
 // the sum starts at 1. Any index near the peak serves, since the sum goes
-// both ways; the bound keeps whole numbers exact far outside the domain.
+// both ways.
 double peak_index(double a, double c) {
   const double root =
       2.0 * (c - a) / ((a + 1.0) + std::sqrt((a - 1.0) * (a - 1.0) + 4.0 * c));
-  double peak = root > 0.0 ? std::floor(root) + 1.0 : 0.0;
-  if (!(peak <= 0x1p52)) peak = 0x1p52;
+  const double peak = root > 0.0 ? std::floor(root) + 1.0 : 0.0;
   return a == 0.0 && peak == 0.0 ? 1.0 : peak;
 }
 
@@ -90,10 +87,9 @@ constexpr double kNegligible = 0x1p-60;
 // every floor(w/1.5) indices by terms formed afresh from their logarithms,
 // 30 or so of them, each within 1e-16. The rounding of c (and of c^4)
 // moves the two sides' terms in opposite directions and cancels to first
-// order. c^4 stays finite below kJumpLargestC.
+// order.
 constexpr double kWalkNarrowest = 6.0;
 constexpr double kJumpWidest = 64.0;
-constexpr double kJumpLargestC = 1e75;
 constexpr std::int64_t kMaxSteps = 16384;
 
 bool rest_is_negligible(double term, double next_ratio, double sum) {
@@ -256,12 +252,18 @@ DoubleDouble log_of_sum(DoubleDouble a, DoubleDouble b) {
   return add(larger, log_double_double(two_sum(1.0, ratio)));
 }
 
-// ln f for the sum over every i, with a = df/2 exact.
+// Below c = 2^-900 the ratio t(i + 1) / t(i) = c / ((i + 1)(a + i)) is
+// below 2^-901 from i = 1 on, so t(0) + t(1) is the sum to that; but c /
+// a, the ratio of these two, may take any value when df is tiny too, and
+// c itself may have left the normal range. Both terms are formed from
+// their logarithms, which take ln(lambda/2) and ln(x/2) from the given
+// values.
+constexpr double kNegligibleC = 0x1p-900;
+
+// ln f for the sum over every i, with a = df/2 exact, lambda > 0.
 DoubleDouble log_sum_of_terms(const Mixture& m) {
-  if (m.half_lambda.mu() == 0.0) {
-    // The central density, the one term i = 0.
-    if (m.a == 0.0) return {-std::numeric_limits<double>::infinity(), 0.0};
-    return sub(log_poisson_term(two_sum(m.a, -1.0), m.half_x), ln2);
+  if (m.c < kNegligibleC) {
+    return sub(log_of_sum(m.log_term(0.0), m.log_term(1.0)), ln2);
   }
   const double peak = peak_index(m.a, m.c);
   const DoubleDouble log_peak = m.log_term(peak);
@@ -269,7 +271,7 @@ DoubleDouble log_sum_of_terms(const Mixture& m) {
   DoubleDouble relative_sum;
   if (width <= kWalkNarrowest) {
     relative_sum = walk_sum(m, peak);
-  } else if (width <= kJumpWidest && m.c < kJumpLargestC) {
+  } else if (width <= kJumpWidest) {
     const double c4 = (m.c * m.c) * (m.c * m.c);
     relative_sum = sampled_sum(peak, width, 4.0 * std::floor(width / 6.0),
                                [&](double term, double from, double to) {
@@ -293,27 +295,26 @@ DoubleDouble log_sum_of_terms(const Mixture& m) {
 // and the terms i >= 1 are summed with a = 0, which changes them by a
 // relative O(a ln x), below 1e-290.
 DoubleDouble log_mixture_density(double x, double df, double lambda) {
-  const bool tiny_df = df < 0x1p-1021;
+  const bool tiny_df = df > 0.0 && df < 0x1p-1021;
   const HalfMean half_x(x);
   const HalfMean half_lambda(lambda);
-  // Beyond the largest double only far outside the domain.
-  const double c = std::fmin(half_lambda.mu() * half_x.mu(), DBL_MAX);
-  const Mixture m{tiny_df ? 0.0 : df * 0.5, c, half_x, half_lambda};
-  const DoubleDouble log_f = log_sum_of_terms(m);
+  const double a = tiny_df ? 0.0 : df * 0.5;
+  DoubleDouble log_f{-std::numeric_limits<double>::infinity(), 0.0};
+  if (lambda > 0.0) {
+    // lambda x rounds once: the product of the halves would round twice
+    // where x or lambda is subnormal.
+    log_f =
+        log_sum_of_terms(Mixture{a, 0.25 * (lambda * x), half_x, half_lambda});
+  } else if (a > 0.0) {
+    // The central density, the one term i = 0. lambda/2 may round to 0
+    // where lambda does not, so it is lambda that decides.
+    log_f = sub(log_poisson_term(two_sum(a, -1.0), half_x), ln2);
+  }
   if (!tiny_df) return log_f;
   const DoubleDouble log_a = sub(log_double_double(df), ln2);
-  const DoubleDouble log_first =
-      sub(add(sub(add(log_a, -half_lambda.mu()), m.half_x.log()), -half_x.mu()),
-          ln2);
+  const DoubleDouble log_first = sub(
+      add(sub(add(log_a, -half_lambda.mu()), half_x.log()), -half_x.mu()), ln2);
   return log_of_sum(log_f, log_first);
-}
-
-double log_density_far_out(double x, double df, double lambda) {
-  const double gap = std::sqrt(x) - std::sqrt(lambda);
-  const double log_x = logarithm(x);
-  const double log_lambda = logarithm(lambda);
-  return -ln2.hi - 0.5 * gap * gap + (0.25 * df - 0.5) * (log_x - log_lambda) -
-         0.5 * (ln_2pi.hi + 0.5 * (log_x + log_lambda));
 }
 
 }  // namespace kelvaro::density

@@ -36,23 +36,26 @@ DoubleDouble HalfMean::log() const {
 // v^21, below 1e-20 of the leading term. Elsewhere n ln(n / mu) and n - mu
 // do not cancel to less than a fifth, and the logarithm of the ratio is
 // the difference of two logarithms kept in two doubles.
+DoubleDouble close_deviance(DoubleDouble n, DoubleDouble difference,
+                            DoubleDouble total) {
+  const DoubleDouble v = div(difference, total);
+  const double w = v.hi * v.hi;
+  double series = 1.0 / 21;
+  for (int odd = 19; odd >= 5; odd -= 2) series = series * w + 1.0 / odd;
+  const DoubleDouble cubic =
+      mul(scale(mul(mul(n, v), mul(v, v)), 2.0), kOneThird);
+  const double rest = 2.0 * n.hi * v.hi * w * w * series;
+  return add(add(mul(difference, v), cubic), rest);
+}
+
 DoubleDouble deviance(DoubleDouble n, DoubleDouble log_n,
                       const HalfMean& mean) {
-  const double mu = mean.mu();
-  const DoubleDouble difference = add(n, -mu);
-  const DoubleDouble total = add(n, mu);
-  if (std::fabs(difference.hi) < 0.1 * total.hi) {
-    const DoubleDouble v = div(difference, total);
-    const double w = v.hi * v.hi;
-    double series = 1.0 / 21;
-    for (int odd = 19; odd >= 5; odd -= 2) series = series * w + 1.0 / odd;
-    const DoubleDouble cubic =
-        mul(scale(mul(mul(n, v), mul(v, v)), 2.0), kOneThird);
-    const double rest = 2.0 * n.hi * v.hi * w * w * series;
-    return add(add(mul(difference, v), cubic), rest);
+  const DoubleDouble difference = add(n, -mean.mu());
+  const DoubleDouble total = add(n, mean.mu());
+  if (deviance_is_close(difference, total)) {
+    return close_deviance(n, difference, total);
   }
-  const DoubleDouble log_ratio = sub(log_n, mean.log());
-  return sub(mul(n, log_ratio), difference);
+  return sub(mul(n, sub(log_n, mean.log())), difference);
 }
 
 namespace {

@@ -22,7 +22,7 @@ constexpr double kSmallestSubnormal = 0x1p-1074;
 // Within 1e-14 relative where the density is a normal double, and 1e-14
 // relative plus one unit of 2^-1074 where it is subnormal or rounds to 0;
 // the logarithm within 1e-14 max(1, |ln f|), finite however far f
-// underflows.
+// underflows, and -DBL_MAX where ln f itself lies below it.
 TEST(Ncx2Density, MatchesTheReferencesOverTheDomain) {
   const std::vector<DensityReference> references =
       read_density_references(KELVARO_DENSITY_REFERENCES);
@@ -34,6 +34,11 @@ TEST(Ncx2Density, MatchesTheReferencesOverTheDomain) {
     const double slack = r.density >= DBL_MIN ? 0.0 : kSmallestSubnormal;
     EXPECT_LE(std::fabs(density - r.density), 1e-14 * r.density + slack)
         << "x " << r.x << " df " << r.df << " lambda " << r.lambda;
+    if (r.log_density < -DBL_MAX) {
+      EXPECT_EQ(log_density, -DBL_MAX)
+          << "x " << r.x << " df " << r.df << " lambda " << r.lambda;
+      continue;
+    }
     EXPECT_LE(std::fabs(log_density - r.log_density),
               1e-14 * std::fmax(1.0, std::fabs(r.log_density)))
         << "x " << r.x << " df " << r.df << " lambda " << r.lambda;
@@ -62,7 +67,11 @@ const SpecialValue kSpecialValues[] = {
     {0, 2, 0, 0.5},
     {0, 3, 2, 0},
     {1, 0, 0, 0},  // df = 0: no continuous part without noncentrality
-    {2, 2, 0, 0.18393972058572117},  // the central density e^-1 / 2
+    {1, -0.0, 0, 0},
+    {1, -0.0, 1, 0.10395520767485422},  // -0 is 0
+    {-0.0, 3, 2, 0},
+    {1, 3, -0.0, 0.24197072451914334},  // the central density
+    {2, 2, 0, 0.18393972058572117},     // the central density e^-1 / 2
 };
 
 TEST(Ncx2Density, GivesTheSpecialValuesAndTheirLogarithms) {

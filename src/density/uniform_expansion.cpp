@@ -1,0 +1,188 @@
+#include "uniform_expansion.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "constants.h"
+#include "log_double_double.h"
+#include "poisson_term.h"
+
+namespace kelvaro::density {
+
+using namespace double_double;
+
+namespace {
+
+constexpr double kSmallestR = 0x1p13;
+
+// Debye's expansion, with p = 1/sqrt(1 + t^2),
+//   I_nu(nu t) = e^(nu eta) / (sqrt(2 pi nu) (1 + t^2)^(1/4))
+//                (1 + U_1(p)/nu + U_2(p)/nu^2 + ...),
+//   eta = sqrt(1 + t^2) + ln(t / (1 + sqrt(1 + t^2))),
+// taken at nu t = z = sqrt(lambda x). With R = sqrt(nu^2 + z^2) = nu/p the
+// prefactor is 1/sqrt(2 pi R), and since U_k(p) holds only the powers
+// p^k to p^3k, U_k(p)/nu^k = u_k(q)/R^k with q = p^2 = nu^2/R^2:
+// kDebye[k - 1] are u_k's coefficients, lowest power of q first, exact
+// rationals rounded to doubles
+// (scripts/make_uniform_expansion_coefficients.py).
+//
+// Olver's bound (DLMF 10.41(iv)) on what the terms from U_5 on add is
+// 2 exp(2 V(U_1)/nu) V(U_5)/nu^5, V the variation on [0, p]. The script
+// measures V(U_1) <= 0.158 p and V(U_5) <= 0.228 p^5, so the bound is
+// 2 exp(0.32/R) 0.228/R^5 <= 1.2e-20 for R >= 2^13, whatever nu > 0 and t:
+// the expansion is uniform in R alone, and at nu -> 0 it is Hankel's. For
+// -1 <= nu < 0 (df < 2), I_nu = I_-nu + (2/pi) sin(-nu pi) K_-nu, and
+// K_-nu / I_-nu < pi e^(-2z) < e^-16000 where R >= 2^13; nu eta and q are
+// even in nu, so the same formulas hold.
+constexpr double kDebye[4][5] = {
+    {0x1.0000000000000p-3, -0x1.aaaaaaaaaaaabp-3},
+    {0x1.2000000000000p-4, -0x1.9aaaaaaaaaaabp-2, 0x1.5638e38e38e39p-2},
+    {0x1.2c00000000000p-4, -0x1.c84cccccccccdp-1, 0x1.d8b1c71c71c72p+0,
+     -0x1.069ba781948b1p+0},
+    {0x1.cb60000000000p-4, -0x1.2e9a666666666p+1, 0x1.1940800000000p+3,
+     -0x1.669fc3f35ba78p+3, 0x1.2ada78a021b64p+2},
+};
+
+// ln(1 + s), s = u_1(q)/R + ... + u_4(q)/R^4 with |s| <= 0.125/2^13 =
+// 1.6e-5: four terms of ln(1 + s), the fifth below 2e-25. Each u_k(q) is
+// at most 0.12 in size with terms of at most 11 (u_4), so its roundings
+// stay below 1e-15 of it, and s holds a relative 1e-15: 2e-20 absolute.
+double log_debye_sum(double q, double reciprocal_r) {
+  double s = 0.0;
+  for (int k = 4; k >= 1; --k) {
+    double u = kDebye[k - 1][k];
+    for (int j = k - 1; j >= 0; --j) u = u * q + kDebye[k - 1][j];
+    s = reciprocal_r * (u + s);
+  }
+  return s * (1.0 - s * (0.5 - s * (1.0 / 3.0 - 0.25 * s)));
+}
+
+DoubleDouble shifted(DoubleDouble a, int exponent) {
+  return {std::ldexp(a.hi, exponent), std::ldexp(a.lo, exponent)};
+}
+
+// a b 2^shift in two doubles, exact unless the result leaves the normal
+// range: each factor is first brought to [1, 2), so that Dekker's split
+// and the partial products stay finite and normal whatever a and b are.
+DoubleDouble scaled_product(double a, double b, int shift) {
+  if (a == 0.0 || b == 0.0) return {0.0, 0.0};
+  const int a_exponent = std::ilogb(a);
+  const int b_exponent = std::ilogb(b);
+  const DoubleDouble p =
+      two_product(std::ldexp(a, -a_exponent), std::ldexp(b, -b_exponent));
+  return shifted(p, a_exponent + b_exponent + shift);
+}
+
+// sqrt(a) for a of order 1: the double root and one Newton step on the
+// exact remainder, within 2 u^2 relative.
+DoubleDouble square_root(DoubleDouble a) {
+  const double root = std::sqrt(a.hi);
+  const DoubleDouble remainder = sub(a, two_product(root, root));
+  return fast_two_sum(root, remainder.hi / (2.0 * root));
+}
+
+// The deviance D(n, mu) = n ln(n/mu) + mu - n of mu = given/2, all in
+// units of 2^k. Where n and mu are close, close_difference() gives n - mu
+// to the last bits, which their own difference does not: each of them
+// holds its value to 2 u^2 relative, far coarser than their difference
+// near the density's peak. Elsewhere ln mu comes from given itself, whose
+// half or scaled value may have left the normal range.
+template <class CloseDifference>
+DoubleDouble deviance_in_units(DoubleDouble n, double given, int k,
+                               CloseDifference close_difference) {
+  const double mu = std::ldexp(given, -k - 1);
+  if (n.hi == 0.0) return {mu, 0.0};
+  const DoubleDouble difference = add(n, -mu);
+  const DoubleDouble total = add(n, mu);
+  if (deviance_is_close(difference, total)) {
+    return close_deviance(n, close_difference(), total);
+  }
+  const DoubleDouble log_mu =
+      sub(log_double_double(given), mul(ln2, static_cast<double>(k + 1)));
+  return sub(mul(n, sub(log_double_double(n), log_mu)), difference);
+}
+
+}  // namespace
+
+bool uniform_expansion_serves(double x, double df, double lambda) {
+  const double nu = 0.5 * df - 1.0;
+  return nu * nu + lambda * x >= kSmallestR * kSmallestR;
+}
+
+// With R = sqrt(nu^2 + lambda x), the exponent of the Bessel form,
+//   E = -(x + lambda)/2 + (nu/2) ln(x/lambda) + nu eta
+//     = R - (x + lambda)/2 + nu ln(x / (R + nu)),
+// is the sum of two deviances' negatives,
+//   E = -D(n*, x/2) - D(i*, lambda/2),  n* = (R + nu)/2,  i* = (R - nu)/2,
+// the mixture's Poisson and gamma parts at its real-valued peak
+// (i*(i* + nu) = lambda x/4, n* - i* = nu, (R - nu)(R + nu) = lambda x).
+// Both are >= 0, so E is formed without cancellation once each deviance
+// is: near the peak n* - x/2 and i* - lambda/2 are small differences of
+// large values, formed instead as
+//   n* - x/2 = x w / (2 (R - nu + x)),  i* - lambda/2 = -lambda w / (2 (R + nu
+//   + lambda)), w = lambda + df - 2 - x,
+// with w the exact sum of four doubles to two doubles' rounding and
+// denominators of positive parts. R - nu and R + nu are formed as the
+// larger directly and the smaller as lambda x over it.
+//
+// Units: D(n s, mu s) = s D(n, mu), so the deviances are formed in units
+// of 2^k that bring every input below 2^901, where two doubles' products
+// stay finite; R in units of 2^unit near 1, where nu^2 and lambda x are
+// exact products. Values that leave the normal range in these units are
+// below 2^-800 of the largest, and change E by less than 2^-900.
+//
+// Error: the deviances hold 1e-30 relative, E and ln(2 pi R) the same,
+// the expansion 1.2e-20 and its sum 2e-20 absolute, so ln f is within
+// 1e-19 + 1e-30 |ln f| of the truth before its final rounding.
+DoubleDouble log_uniform_density(double x, double df, double lambda) {
+  const double largest = std::fmax(std::fmax(x, lambda), df);
+  const int k = std::max(0, std::ilogb(largest) - 900);
+  const double r_estimate =
+      std::fmax(std::fabs(0.5 * df - 1.0), std::sqrt(lambda) * std::sqrt(x));
+  const int unit = std::ilogb(r_estimate);
+
+  const DoubleDouble nu_r =
+      two_sum(std::ldexp(df, -unit - 1), -std::ldexp(1.0, -unit));
+  const DoubleDouble product_r = scaled_product(lambda, x, -2 * unit);
+  const DoubleDouble r_r = square_root(add(mul(nu_r, nu_r), product_r));
+  DoubleDouble plus_r;
+  DoubleDouble minus_r;
+  if (nu_r.hi >= 0.0) {
+    plus_r = add(r_r, nu_r);
+    minus_r = div(product_r, plus_r);
+  } else {
+    minus_r = sub(r_r, nu_r);
+    plus_r = div(product_r, minus_r);
+  }
+
+  const DoubleDouble twice_n = shifted(plus_r, unit - k);
+  const DoubleDouble twice_i = shifted(minus_r, unit - k);
+  const double x_u = std::ldexp(x, -k);
+  const double lambda_u = std::ldexp(lambda, -k);
+  const auto w = [&] {
+    return add(two_sum(lambda_u, std::ldexp(df, -k)),
+               two_sum(-std::ldexp(2.0, -k), -x_u));
+  };
+  const DoubleDouble gamma_part = deviance_in_units(
+      scale(twice_n, 0.5), x, k,
+      [&] { return mul(div(w(), scale(add(twice_i, x_u), 2.0)), x_u); });
+  const DoubleDouble poisson_part =
+      deviance_in_units(scale(twice_i, 0.5), lambda, k, [&] {
+        return negate(
+            mul(div(w(), scale(add(twice_n, lambda_u), 2.0)), lambda_u));
+      });
+  const DoubleDouble exponent =
+      negate(shifted(add(gamma_part, poisson_part), k));
+  if (!(exponent.hi >= -DBL_MAX)) return {-DBL_MAX, 0.0};
+
+  const DoubleDouble log_r =
+      add(log_double_double(r_r), mul(ln2, static_cast<double>(unit)));
+  const DoubleDouble half_log_2pi_r = scale(add(ln_2pi, log_r), 0.5);
+  const double p = nu_r.hi / r_r.hi;
+  const double reciprocal_r = std::ldexp(1.0 / r_r.hi, -unit);
+  return add(sub(sub(exponent, ln2), half_log_2pi_r),
+             log_debye_sum(p * p, reciprocal_r));
+}
+
+}  // namespace kelvaro::density
