@@ -23,12 +23,12 @@ file(GLOB _kelvaro_elementary_files CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/src/elementary/*.cpp)
 set(_kelvaro_host_files)
 foreach(file argument_checks.cpp argument_checks.h mex_function.cpp mex_api.h
-    refusals.h)
+    mex_array_api.h refusals.h)
   list(APPEND _kelvaro_host_files ${PROJECT_SOURCE_DIR}/src/host/${file})
 endforeach()
 set(_kelvaro_octave_files)
 foreach(file kelvaro.m octave_abi.cpp exports.map kelvaro_ncx2pdf.m
-    ncx2pdf_gateway.cpp mex_array_api.h)
+    ncx2pdf_gateway.cpp)
   list(APPEND _kelvaro_octave_files ${PROJECT_SOURCE_DIR}/src/octave/${file})
 endforeach()
 set(_kelvaro_top_files ${_kelvaro_package_root}/DESCRIPTION

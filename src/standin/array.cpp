@@ -12,7 +12,7 @@ void check_shape(const ArrayContents& contents) {
   const std::size_t element_count =
       contents.array_class == ArrayClass::cell_class
           ? 0
-          : contents.rows * contents.cols;
+          : standin::element_count(contents);
   if (contents.real.size() != element_count) {
     throw std::invalid_argument("array values do not match its shape");
   }
@@ -32,6 +32,12 @@ ArrayContents::ArrayContents(ArrayClass array_class, std::size_t rows,
       real(std::move(real)),
       imag(std::move(imag)),
       sparse(sparse) {}
+
+std::size_t element_count(const ArrayContents& contents) {
+  std::size_t count = contents.rows * contents.cols;
+  for (const std::size_t size : contents.more_dimensions) count *= size;
+  return count;
+}
 
 void ArrayDeleter::operator()(mxArray* array) const { delete array; }
 

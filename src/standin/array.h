@@ -30,13 +30,18 @@ struct ArrayContents {
   ArrayClass array_class = ArrayClass::double_class;
   std::size_t rows = 0;
   std::size_t cols = 0;
-  // rows * cols values in column-major storage order, whatever the class
-  // (character codes for char arrays); empty for cell arrays.
+  // The sizes beyond the second, for arrays of three or more dimensions.
+  std::vector<std::size_t> more_dimensions;
+  // element_count() values in column-major storage order, whatever the
+  // class (character codes for char arrays); empty for cell arrays.
   std::vector<double> real;
   // Empty for a real array, otherwise as many values as real.
   std::vector<double> imag;
   bool sparse = false;
 };
+
+// rows * cols * each of more_dimensions.
+std::size_t element_count(const ArrayContents& contents);
 
 struct ArrayDeleter {
   void operator()(mxArray* array) const;

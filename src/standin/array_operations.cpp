@@ -22,7 +22,7 @@ extern "C" double mxGetScalar(const mxArray* array) {
 extern "C" mwSize mxGetM(const mxArray* array) { return array->contents.rows; }
 
 extern "C" mwSize mxGetNumberOfElements(const mxArray* array) {
-  return array->contents.rows * array->contents.cols;
+  return kelvaro::standin::element_count(array->contents);
 }
 
 extern "C" mxArray* mxCreateDoubleMatrix(mwSize rows, mwSize cols,

@@ -1,4 +1,4 @@
-// The host operations that kelvaro_ncx2pdf uses beyond the series
+// The host operations that the Octave modules use beyond the series
 // module's: shapes of any number of dimensions, text inputs and calling a
 // host function. Declared as Octave's interpreter library exports them
 // (C linkage, the host's own names and argument types).

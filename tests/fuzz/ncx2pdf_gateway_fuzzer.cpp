@@ -1,0 +1,196 @@
+// Calls kelvaro_ncx2pdf's gateway through the stand-in host with whatever
+// a caller could pass: any number of inputs and outputs, any class,
+// complexity, sparsity, shape (three and more dimensions included), size
+// and contents, with scalars among arrays for the scalar expansion and
+// option texts near "log". The call must either stop through the host's
+// error service with a kelvaro: identifier and no outputs, or return one
+// real double array of the common shape whose every element has the
+// core's bits for its inputs; it never writes past its output slots and
+// never changes an input.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "call_module.h"
+#include "fuzz_values.h"
+#include "mex_api.h"
+#include "ncx2_density.h"
+
+namespace kelvaro::fuzzing {
+namespace {
+
+using standin::ArrayClass;
+using standin::ArrayContents;
+
+void require(bool condition) {
+  if (!condition) std::abort();
+}
+
+bool same_bits(const std::vector<double>& a, const std::vector<double>& b) {
+  return a.size() == b.size() &&
+         (a.empty() ||
+          std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+bool same_contents(const ArrayContents& a, const ArrayContents& b) {
+  return a.array_class == b.array_class && a.rows == b.rows &&
+         a.cols == b.cols && a.more_dimensions == b.more_dimensions &&
+         a.sparse == b.sparse && same_bits(a.real, b.real) &&
+         same_bits(a.imag, b.imag);
+}
+
+std::vector<std::size_t> dimensions_of(const ArrayContents& contents) {
+  std::vector<std::size_t> dimensions{contents.rows, contents.cols};
+  dimensions.insert(dimensions.end(), contents.more_dimensions.begin(),
+                    contents.more_dimensions.end());
+  return dimensions;
+}
+
+ArrayContents draw_text(FuzzedDataProvider& input) {
+  static const char* const texts[] = {"log", "LOG",   "lo",  "logs",
+                                      "",    "upper", "log "};
+  const std::string text = input.ConsumeBool()
+                               ? input.PickValueInArray(texts)
+                               : input.ConsumeRandomLengthString(6);
+  return {ArrayClass::char_class, 1, text.size(),
+          std::vector<double>(text.begin(), text.end())};
+}
+
+ArrayContents draw_array(FuzzedDataProvider& input) {
+  ArrayContents contents;
+  contents.array_class = input.PickValueInArray(
+      {ArrayClass::double_class, ArrayClass::double_class,
+       ArrayClass::double_class, ArrayClass::single_class,
+       ArrayClass::int32_class, ArrayClass::logical_class,
+       ArrayClass::char_class, ArrayClass::cell_class});
+  if (input.ConsumeBool()) {
+    contents.rows = contents.cols = 1;
+  } else {
+    contents.rows = input.ConsumeIntegralInRange<std::size_t>(0, 4);
+    contents.cols = input.ConsumeIntegralInRange<std::size_t>(0, 3);
+    const int more = input.ConsumeIntegralInRange(0, 2);
+    for (int i = 0; i < more; ++i) {
+      contents.more_dimensions.push_back(
+          input.ConsumeIntegralInRange<std::size_t>(0, 3));
+    }
+  }
+  if (contents.array_class == ArrayClass::cell_class) return contents;
+  const std::size_t count = standin::element_count(contents);
+  const bool complex = input.ConsumeIntegralInRange(0, 7) == 0;
+  contents.sparse = input.ConsumeIntegralInRange(0, 7) == 0 &&
+                    contents.array_class == ArrayClass::double_class &&
+                    contents.more_dimensions.empty();
+  for (std::size_t i = 0; i < count; ++i) {
+    double value = draw_double(input);
+    // The stand-in keeps each class's values as doubles: give them the
+    // values that class can hold.
+    if (contents.array_class == ArrayClass::char_class) {
+      value = std::isnan(value)
+                  ? 0.0
+                  : std::fmod(std::fabs(std::trunc(value)), 65536.0);
+    } else if (contents.array_class == ArrayClass::logical_class) {
+      value = value != 0.0 ? 1.0 : 0.0;
+    } else if (contents.array_class == ArrayClass::int32_class) {
+      value = std::isnan(value)
+                  ? 0.0
+                  : std::trunc(std::fmax(std::fmin(value, 2147483647.0),
+                                         -2147483648.0));
+    } else if (contents.array_class == ArrayClass::single_class) {
+      value = static_cast<double>(static_cast<float>(value));
+    }
+    contents.real.push_back(value);
+    if (complex) contents.imag.push_back(draw_double(input));
+  }
+  return contents;
+}
+
+bool is_real_number_array(const ArrayContents& contents) {
+  return contents.array_class != ArrayClass::char_class &&
+         contents.array_class != ArrayClass::cell_class &&
+         contents.imag.empty() && !contents.sparse;
+}
+
+// What a successful call must have returned: the common size, and every
+// element the core's density (or its log) of the expanded inputs.
+void check_densities(const std::vector<ArrayContents>& given,
+                     const ArrayContents& output) {
+  require(is_real_number_array(given[0]) && is_real_number_array(given[1]) &&
+          is_real_number_array(given[2]));
+  const bool log = given.size() == 4;
+  if (log) {
+    require(given[3].array_class == ArrayClass::char_class &&
+            given[3].real == std::vector<double>{'l', 'o', 'g'});
+  }
+  const ArrayContents* shape = &given[0];
+  for (int i = 0; i < 3; ++i) {
+    if (standin::element_count(given[i]) != 1) {
+      shape = &given[i];
+      break;
+    }
+  }
+  const std::size_t count = standin::element_count(*shape);
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t own = standin::element_count(given[i]);
+    require(own == 1 || dimensions_of(given[i]) == dimensions_of(*shape));
+  }
+  require(output.array_class == ArrayClass::double_class &&
+          output.imag.empty() && !output.sparse);
+  require(dimensions_of(output) == dimensions_of(*shape));
+  require(output.real.size() == count);
+  const auto element = [&](int input, std::size_t i) {
+    return given[input].real[given[input].real.size() == 1 ? 0 : i];
+  };
+  for (std::size_t i = 0; i < count; ++i) {
+    const double expected = density::ncx2_density(
+        element(0, i), element(1, i), element(2, i),
+        log ? density::Scale::log_density : density::Scale::density);
+    require(std::memcmp(&expected, &output.real[i], sizeof expected) == 0 ||
+            (std::isnan(expected) && std::isnan(output.real[i])));
+  }
+}
+
+}  // namespace
+}  // namespace kelvaro::fuzzing
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  using namespace kelvaro;
+  using namespace kelvaro::fuzzing;
+  FuzzedDataProvider input(data, size);
+  const int nlhs = input.ConsumeIntegralInRange(0, 2);
+  const int nrhs = input.ConsumeIntegralInRange(0, 6);
+  std::vector<ArrayContents> given;
+  std::vector<standin::Array> arrays;
+  for (int i = 0; i < nrhs; ++i) {
+    given.push_back(i == 3 && input.ConsumeIntegralInRange(0, 3) != 0
+                        ? draw_text(input)
+                        : draw_array(input));
+  }
+  for (const ArrayContents& contents : given) {
+    arrays.push_back(standin::make_array(contents));
+  }
+  std::vector<const mxArray*> inputs;
+  for (const auto& array : arrays) inputs.push_back(array.get());
+
+  const standin::CallResult result =
+      standin::call_module(mexFunction, nlhs, inputs);
+
+  require(!result.wrote_past_slots);
+  if (nrhs < 3 || nrhs > 4 || nlhs > 1) require(result.error.has_value());
+  for (std::size_t i = 0; i < arrays.size(); ++i) {
+    require(same_contents(standin::contents_of(arrays[i].get()), given[i]));
+  }
+  if (result.error) {
+    require(result.error->identifier().rfind("kelvaro:", 0) == 0);
+    for (const auto& output : result.outputs) require(output == nullptr);
+  } else {
+    require(result.outputs.size() == 1 && result.outputs[0] != nullptr);
+    check_densities(given, standin::contents_of(result.outputs[0].get()));
+  }
+  return 0;
+}
