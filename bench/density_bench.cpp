@@ -52,16 +52,22 @@ const Competitor kCompetitors[] = {{"kelvaro", kelvaro_density},
                                    {"boost", boost_density},
                                    {"rmath", rmath_density}};
 
-// Largest relative error over the table's normal densities, and how many
-// of them come out 0, infinite or NaN.
+// Largest relative error over the table's normal densities inside the
+// domain 0 < df <= 1e8, lambda <= 1e10, x <= 1e12 (beyond it the peers
+// take minutes a point), and how many of them come out 0, infinite or NaN.
 void report_accuracy() {
   std::vector<kelvaro::density::DensityReference> references;
   for (const auto& r :
        kelvaro::density::read_density_references(KELVARO_DENSITY_REFERENCES)) {
-    if (r.density >= DBL_MIN && r.df > 0) references.push_back(r);
+    if (r.density >= DBL_MIN && r.df > 0 && r.df <= 1e8 && r.lambda <= 1e10 &&
+        r.x <= 1e12) {
+      references.push_back(r);
+    }
   }
-  std::printf("against %zu normal densities of the reference table (df > 0):\n",
-              references.size());
+  std::printf(
+      "against %zu normal densities of the reference table "
+      "(0 < df <= 1e8, lambda <= 1e10, x <= 1e12):\n",
+      references.size());
   for (const Competitor& c : kCompetitors) {
     double worst = 0;
     int misses = 0;
