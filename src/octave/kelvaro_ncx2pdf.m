@@ -8,13 +8,13 @@
 %   natural logarithm. The inputs share one size, or are scalars that
 %   stand for every element; the output has that size.
 %
-%   Accuracy, for 0 < df <= 1e8, 0 <= delta <= 1e10 and 0 <= x <= 1e12:
-%   within 1e-14 relative where the density is a normal double (within
-%   1e-14 relative plus 2^-1074 where it is subnormal), and the logarithm
+%   Accuracy, for every finite x, df and delta from 0 to realmax: within
+%   1e-14 relative where the density is a normal double (within 1e-14
+%   relative plus 2^-1074 where it is subnormal), and the logarithm
 %   within 1e-14*max (1, abs (log_y)) wherever the density is positive,
-%   however far below realmin it lies: log_y is never -Inf there. Outside
-%   that domain the results stay finite, or 0 where the density is.
-%   Every processor gives the same bits.
+%   however far below realmin it lies: log_y is never -Inf there, and
+%   -realmax where the logarithm itself lies below -realmax. Every
+%   processor gives the same bits.
 %
 %   Special values, as in the statistics package's ncx2pdf:
 %     NaN in any input, df < 0 or delta < 0: NaN (also df = Inf);
