@@ -1,19 +1,24 @@
 #!/usr/bin/python3
-"""Coefficients of Debye's uniform expansion of I_nu for
-src/density/uniform_expansion.cpp, exact from the recurrence
+"""src/density/debye_coefficients.h: the coefficients of Debye's uniform
+expansion of I_nu for src/density/uniform_expansion.cpp, exact from the
+recurrence
 
     U_0 = 1,  U_(k+1)(p) = p^2 (1 - p^2) U_k'(p) / 2
                            + (1/8) integral_0^p (1 - 5t^2) U_k(t) dt
 
 in rational arithmetic. U_k(p) holds only the powers p^k, p^(k+2), ...,
 p^(3k), so U_k(p) / nu^k = u_k(q) / R^k with q = p^2 and R = nu / p; the
-script prints u_k's coefficients, lowest power of q first, each rounded to
-a double, and Olver's error bound's ingredient: the largest of
+header holds u_k's coefficients, lowest power of q first, each rounded to
+a double, and for each number K of terms the smallest R from which
+Olver's bound on the rest, 2 exp(2 V(U_1)/nu) V(U_(K+1))/nu^(K+1) <=
+2 exp(0.32/R) c_(K+1)/R^(K+1), is below 2^-66. c_k is the largest of
 V_[0,p](U_k) / p^k over p in (0, 1], V the total variation, sampled on a
-fine grid of p."""
+grid of 20000 values of p and rounded up by 1 %. Run with
+/usr/bin/python3 and redirect to the header."""
+import math
 from fractions import Fraction
 
-TERMS = 6
+TERMS = 16
 
 
 def derivative(poly):
@@ -66,12 +71,39 @@ def variation_ratio(poly, k, steps=20000):
 
 
 def main():
-    for k, poly in enumerate(debye_polynomials(TERMS)):
-        if k == 0:
-            continue
-        coefficients = [poly.get(k + 2 * j, Fraction(0)) for j in range(k + 1)]
-        print(f"// u_{k}: max V/p^k = {variation_ratio(poly, k):.4g}")
-        print("{" + ", ".join(float(c).hex() for c in coefficients) + "},")
+    polys = debye_polynomials(TERMS + 1)
+    bound = [0.0] + [1.01 * variation_ratio(polys[k], k)
+                     for k in range(1, TERMS + 2)]
+    print('// Made by scripts/make_uniform_expansion_coefficients.py: the')
+    print('// coefficients of u_1 .. u_%d, lowest power of q first, and the' % TERMS)
+    print('// smallest R from which each number of terms holds to 2^-66.')
+    print('#pragma once')
+    print()
+    print('namespace kelvaro::density {')
+    print()
+    print('inline constexpr int kDebyeTerms = %d;' % TERMS)
+    print()
+    print('inline constexpr double kDebye[kDebyeTerms][kDebyeTerms + 1] = {')
+    for k in range(1, TERMS + 1):
+        coefficients = [polys[k].get(k + 2 * j, Fraction(0))
+                        for j in range(k + 1)]
+        print('    {' + ', '.join(float(c).hex() for c in coefficients) + '},')
+    print('};')
+    print()
+    print('// kDebyeFrom[K - 1]: with u_1 .. u_K, the rest stays below 2^-66')
+    print('// of the sum from R = kDebyeFrom[K - 1] on (c_(K+1) as above).')
+    print('inline constexpr double kDebyeFrom[kDebyeTerms] = {')
+    rows = []
+    for terms in range(1, TERMS + 1):
+        c = bound[terms + 1]
+        r = (2 * c * 2.0 ** 66) ** (1.0 / (terms + 1))
+        while 2 * math.exp(0.32 / r) * c / r ** (terms + 1) > 2.0 ** -66:
+            r *= 1.001
+        rows.append('    %s,  // c_%d = %.4g' % (math.ceil(r), terms + 1, c))
+    print('\n'.join(rows))
+    print('};')
+    print()
+    print('}  // namespace kelvaro::density')
 
 
 if __name__ == '__main__':

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <limits>
 
 #include "constants.h"
@@ -49,59 +48,23 @@ double peak_index(double a, double c) {
   return a == 0.0 && peak == 0.0 ? 1.0 : peak;
 }
 
-// The terms' width about the peak: -d^2 ln t / di^2 = psi'(i + 1) +
-// psi'(a + i), about 1/(i + 1) + 1/(a + i).
-double term_width(double a, double peak) {
-  return 1.0 / std::sqrt(1.0 / (peak + 1.0) + 1.0 / (a + peak + 0.5));
-}
-
-// Terms are summed relative to the peak's, u(i) = t(i) / t(peak) <= 1,
-// with the rounding error of each addition kept (Fast2Sum: the sum, at
-// least 1, never falls below a term), so the sum's rounding stays below an
-// ulp.
-struct RelativeSum {
-  double sum = 1.0;
-  double compensation = 0.0;
-
-  void add(double term) {
-    const DoubleDouble s = fast_two_sum(sum, term);
-    sum = s.hi;
-    compensation += s.lo;
-  }
-  DoubleDouble value() const { return fast_two_sum(sum, compensation); }
-};
-
 // A side ends when the rest of it, bounded by the geometric series
 // u r / (1 - r) since the ratios r keep falling, is below 2^-60 of the sum.
 constexpr double kNegligible = 0x1p-60;
-// Sums up to kWalkNarrowest indices wide are walked term by term; a walk
-// takes at most about 10 widths, 60 steps, a side, each step by the ratio
-// of consecutive terms with four roundings: a term d steps out carries at
-// most 4d ulps, and weighted by the bell that is 4 (0.8 w) < 20 ulps,
-// 2.2e-15, of the sum in the worst case. Wider sums are sampled
-// (sampled_sum): up to kJumpWidest every 4 floor(w/6) indices by products
-// of the ratios (jump), whose roundings add up as the walk's would over the
-// same steps (at most 4 (0.8 w) = 205 ulps, 2.3e-14, in the worst case;
-// being independent, six of their standard deviations stay below 5e-15,
-// and the measured worst over the reference table is 4e-16); wider still
-// every floor(w/1.5) indices by terms formed afresh from their logarithms,
-// 30 or so of them, each within 1e-16. The rounding of c (and of c^4)
-// moves the two sides' terms in opposite directions and cancels to first
-// order.
-constexpr double kWalkNarrowest = 6.0;
-constexpr double kJumpWidest = 64.0;
+// The terms are walked one by one from the peak. Where the mixture serves,
+// (df/2 - 1)^2 + lambda x < 44^2, the peak lies below index 23 and the
+// terms' width, 1/sqrt(psi'(i + 1) + psi'(a + i)) at the peak, stays
+// below 4.1: a walk takes at most about 10 widths, 41 steps, a side, each
+// step by the ratio of consecutive terms with four roundings. A term d
+// steps out carries at most 4d ulps, and weighted by the bell that is
+// 4 (0.8 w) < 14 ulps, 1.5e-15, of the sum in the worst case; the
+// rounding of c moves the two sides' terms in opposite directions and
+// cancels to first order.
 constexpr std::int64_t kMaxSteps = 16384;
 
 bool rest_is_negligible(double term, double next_ratio, double sum) {
   return next_ratio < 1.0 &&
          term * next_ratio <= kNegligible * sum * (1.0 - next_ratio);
-}
-
-double relative_term(const Mixture& m, double i, DoubleDouble log_peak) {
-  const DoubleDouble log_t = m.log_term(i);
-  if (log_t.hi == -std::numeric_limits<double>::infinity()) return 0.0;
-  const DoubleDouble difference = sub(log_t, log_peak);
-  return exponential_of_sum(difference.hi, difference.lo);
 }
 
 // Two doubles in one vector: the walks' divisions go two at a time.
@@ -187,61 +150,6 @@ DoubleDouble walk_sum(const Mixture& m, double peak) {
   return sum.value();
 }
 
-// Where the terms spread over w > kWalkNarrowest indices they form a
-// smooth bell in i: by Poisson's summation formula, the sum over every
-// whole i and h times the sum over every h-th index differ from the
-// integral by about exp(-2 pi^2 w^2) and exp(-2 pi^2 w^2 / h^2). With
-// h <= w / 1.5 that is below e^-44 (5e-20): the bell's departure from a
-// Gaussian (its third cumulant, about w^-1 of the second) shifts the
-// exponent by O(1/w) only. The terms are entire in i (1/Gamma has no
-// poles) and vanish at the negative whole numbers, so the samples need not
-// stop at i = 0 for the formula's sake; those below it are 0. next(term,
-// from, to) gives the term at index `to` from the one at `from`.
-template <class Next>
-DoubleDouble sampled_sum(double peak, double width, double stride, Next next) {
-  RelativeSum sum;
-  for (const double direction : {1.0, -1.0}) {
-    double i = peak;
-    double term = 1.0;
-    for (std::int64_t step = 1; step <= kMaxSteps; ++step) {
-      const double to = i + direction * stride;
-      if (to < 0.0) break;
-      term = next(term, i, to);
-      i = to;
-      sum.add(term);
-      if (term <= kNegligible * sum.sum &&
-          direction * (i - peak) > 2.0 * width) {
-        break;
-      }
-    }
-  }
-  return mul(sum.value(), stride);
-}
-
-// The term at `to` from the one at `from`, `to - from` a multiple of 4: the
-// product of the ratios between them, four at a time with one division,
-//   t(i + 4) / t(i) = c^4 / (D(i) D(i + 1) D(i + 2) D(i + 3)),
-//   D(k) = (k + 1)(a + k),
-// and its reciprocal down. That is 13 roundings for four steps where the
-// walk takes 16, with the same random signs; c^4 rounds once for all
-// steps, but up and down in opposite directions, so it cancels to first
-// order. Below 0 a factor D(-1) = 0 makes the term 0.
-double jump(const Mixture& m, double c4, double term, double from, double to) {
-  const bool up = to > from;
-  const Pair offsets_low = up ? Pair{0.0, 1.0} : Pair{-1.0, -2.0};
-  const Pair offsets_high = up ? Pair{2.0, 3.0} : Pair{-3.0, -4.0};
-  const double chunk = up ? 4.0 : -4.0;
-  for (double k = from; k != to; k += chunk) {
-    const Pair i_low = k + offsets_low;
-    const Pair i_high = k + offsets_high;
-    const Pair d_low = (i_low + 1.0) * (m.a + i_low);
-    const Pair d_high = (i_high + 1.0) * (m.a + i_high);
-    const double product = (d_low[0] * d_low[1]) * (d_high[0] * d_high[1]);
-    term *= up ? c4 / product : product / c4;
-  }
-  return term;
-}
-
 // ln(e^A + e^B) in two doubles; A may be -inf.
 DoubleDouble log_of_sum(DoubleDouble a, DoubleDouble b) {
   if (a.hi == -std::numeric_limits<double>::infinity()) return b;
@@ -266,24 +174,7 @@ DoubleDouble log_sum_of_terms(const Mixture& m) {
     return sub(log_of_sum(m.log_term(0.0), m.log_term(1.0)), ln2);
   }
   const double peak = peak_index(m.a, m.c);
-  const DoubleDouble log_peak = m.log_term(peak);
-  const double width = term_width(m.a, peak);
-  DoubleDouble relative_sum;
-  if (width <= kWalkNarrowest) {
-    relative_sum = walk_sum(m, peak);
-  } else if (width <= kJumpWidest) {
-    const double c4 = (m.c * m.c) * (m.c * m.c);
-    relative_sum = sampled_sum(peak, width, 4.0 * std::floor(width / 6.0),
-                               [&](double term, double from, double to) {
-                                 return jump(m, c4, term, from, to);
-                               });
-  } else {
-    relative_sum = sampled_sum(peak, width, std::floor(width / 1.5),
-                               [&](double, double, double to) {
-                                 return relative_term(m, to, log_peak);
-                               });
-  }
-  return sub(add(log_peak, log_double_double(relative_sum)), ln2);
+  return sub(add(m.log_term(peak), log_double_double(walk_sum(m, peak))), ln2);
 }
 
 }  // namespace

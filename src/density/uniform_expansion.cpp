@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "constants.h"
+#include "debye_coefficients.h"
 #include "log_double_double.h"
 #include "poisson_term.h"
 
@@ -14,48 +15,43 @@ using namespace double_double;
 
 namespace {
 
-constexpr double kSmallestR = 0x1p13;
-
 // Debye's expansion, with p = 1/sqrt(1 + t^2),
 //   I_nu(nu t) = e^(nu eta) / (sqrt(2 pi nu) (1 + t^2)^(1/4))
 //                (1 + U_1(p)/nu + U_2(p)/nu^2 + ...),
 //   eta = sqrt(1 + t^2) + ln(t / (1 + sqrt(1 + t^2))),
 // taken at nu t = z = sqrt(lambda x). With R = sqrt(nu^2 + z^2) = nu/p the
 // prefactor is 1/sqrt(2 pi R), and since U_k(p) holds only the powers
-// p^k to p^3k, U_k(p)/nu^k = u_k(q)/R^k with q = p^2 = nu^2/R^2:
-// kDebye[k - 1] are u_k's coefficients, lowest power of q first, exact
-// rationals rounded to doubles
-// (scripts/make_uniform_expansion_coefficients.py).
+// p^k to p^3k, U_k(p)/nu^k = u_k(q)/R^k with q = p^2 = nu^2/R^2
+// (debye_coefficients.h).
 //
-// Olver's bound (DLMF 10.41(iv)) on what the terms from U_5 on add is
-// 2 exp(2 V(U_1)/nu) V(U_5)/nu^5, V the variation on [0, p]. The script
-// measures V(U_1) <= 0.158 p and V(U_5) <= 0.228 p^5, so the bound is
-// 2 exp(0.32/R) 0.228/R^5 <= 1.2e-20 for R >= 2^13, whatever nu > 0 and t:
-// the expansion is uniform in R alone, and at nu -> 0 it is Hankel's. For
+// Olver's bound (DLMF 10.41(iv)) on what the terms from U_(K+1) on add is
+// 2 exp(2 V(U_1)/nu) V(U_(K+1))/nu^(K+1), V the variation on [0, p]; with
+// V(U_k) <= c_k p^k that is 2 exp(0.32/R) c_(K+1)/R^(K+1), whatever
+// nu > 0 and t: the expansion is uniform in R alone, and at nu -> 0 it is
+// Hankel's. kDebyeFrom gives for each K where that falls below 2^-66, so
+// that 16 terms serve from R = 44 on and 4 from 64006 on. For
 // -1 <= nu < 0 (df < 2), I_nu = I_-nu + (2/pi) sin(-nu pi) K_-nu, and
-// K_-nu / I_-nu < pi e^(-2z) < e^-16000 where R >= 2^13; nu eta and q are
-// even in nu, so the same formulas hold.
-constexpr double kDebye[4][5] = {
-    {0x1.0000000000000p-3, -0x1.aaaaaaaaaaaabp-3},
-    {0x1.2000000000000p-4, -0x1.9aaaaaaaaaaabp-2, 0x1.5638e38e38e39p-2},
-    {0x1.2c00000000000p-4, -0x1.c84cccccccccdp-1, 0x1.d8b1c71c71c72p+0,
-     -0x1.069ba781948b1p+0},
-    {0x1.cb60000000000p-4, -0x1.2e9a666666666p+1, 0x1.1940800000000p+3,
-     -0x1.669fc3f35ba78p+3, 0x1.2ada78a021b64p+2},
-};
+// K_-nu / I_-nu < pi e^(-2z) < e^-86 where R >= 44; nu eta and q are even
+// in nu, so the same formulas hold.
+constexpr double kSmallestR = kDebyeFrom[kDebyeTerms - 1];
 
-// ln(1 + s), s = u_1(q)/R + ... + u_4(q)/R^4 with |s| <= 0.125/2^13 =
-// 1.6e-5: four terms of ln(1 + s), the fifth below 2e-25. Each u_k(q) is
-// at most 0.12 in size with terms of at most 11 (u_4), so its roundings
-// stay below 1e-15 of it, and s holds a relative 1e-15: 2e-20 absolute.
-double log_debye_sum(double q, double reciprocal_r) {
+// ln(1 + s), s = u_1(q)/R + ... + u_K(q)/R^K with |s| <= 0.13/44 =
+// 3e-3: nine terms of ln(1 + s), the tenth below 6e-27. u_k(q) is at most
+// c_k in size and its terms up to 3e16 (u_16), which at R >= 44 leaves
+// their roundings below 1e-24 of the sum; s holds a relative 1e-15,
+// 3e-18 absolute.
+double log_debye_sum(double q, double reciprocal_r, double r) {
+  int terms = 1;
+  while (terms < kDebyeTerms && r < kDebyeFrom[terms - 1]) ++terms;
   double s = 0.0;
-  for (int k = 4; k >= 1; --k) {
+  for (int k = terms; k >= 1; --k) {
     double u = kDebye[k - 1][k];
     for (int j = k - 1; j >= 0; --j) u = u * q + kDebye[k - 1][j];
     s = reciprocal_r * (u + s);
   }
-  return s * (1.0 - s * (0.5 - s * (1.0 / 3.0 - 0.25 * s)));
+  double series = 1.0 / 9.0;
+  for (int n = 8; n >= 1; --n) series = 1.0 / n - s * series;
+  return s * series;
 }
 
 DoubleDouble shifted(DoubleDouble a, int exponent) {
@@ -133,8 +129,8 @@ bool uniform_expansion_serves(double x, double df, double lambda) {
 // below 2^-800 of the largest, and change E by less than 2^-900.
 //
 // Error: the deviances hold 1e-30 relative, E and ln(2 pi R) the same,
-// the expansion 1.2e-20 and its sum 2e-20 absolute, so ln f is within
-// 1e-19 + 1e-30 |ln f| of the truth before its final rounding.
+// the expansion 2^-66 and its sum 3e-18 absolute, so ln f is within
+// 4e-18 + 1e-30 |ln f| of the truth before its final rounding.
 DoubleDouble log_uniform_density(double x, double df, double lambda) {
   const double largest = std::fmax(std::fmax(x, lambda), df);
   const int k = std::max(0, std::ilogb(largest) - 900);
@@ -182,7 +178,7 @@ DoubleDouble log_uniform_density(double x, double df, double lambda) {
   const double p = nu_r.hi / r_r.hi;
   const double reciprocal_r = std::ldexp(1.0 / r_r.hi, -unit);
   return add(sub(sub(exponent, ln2), half_log_2pi_r),
-             log_debye_sum(p * p, reciprocal_r));
+             log_debye_sum(p * p, reciprocal_r, std::ldexp(r_r.hi, unit)));
 }
 
 }  // namespace kelvaro::density

@@ -11,8 +11,9 @@
 
 namespace kelvaro::density {
 
-// Whether R >= 2^13, where log_uniform_density holds to 1e-20 relative.
-// Decided in plain doubles: near the edge either form is accurate.
+// Whether R >= 44, where log_uniform_density holds to 2^-66 relative
+// before its roundings. Decided in plain doubles: near the edge either
+// form is accurate.
 bool uniform_expansion_serves(double x, double df, double lambda);
 
 // ln f for x > 0, df >= 0 and lambda >= 0 finite where
