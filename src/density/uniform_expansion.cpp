@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "binary_scaling.h"
 #include "constants.h"
 #include "debye_coefficients.h"
 #include "log_double_double.h"
@@ -55,7 +56,9 @@ double log_debye_sum(double q, double reciprocal_r, double r) {
 }
 
 DoubleDouble shifted(DoubleDouble a, int exponent) {
-  return {std::ldexp(a.hi, exponent), std::ldexp(a.lo, exponent)};
+  if (exponent == 0) return a;
+  return {scale_by_power_of_two(a.hi, exponent),
+          scale_by_power_of_two(a.lo, exponent)};
 }
 
 // a b 2^shift in two doubles, exact unless the result leaves the normal
@@ -63,10 +66,10 @@ DoubleDouble shifted(DoubleDouble a, int exponent) {
 // and the partial products stay finite and normal whatever a and b are.
 DoubleDouble scaled_product(double a, double b, int shift) {
   if (a == 0.0 || b == 0.0) return {0.0, 0.0};
-  const int a_exponent = std::ilogb(a);
-  const int b_exponent = std::ilogb(b);
-  const DoubleDouble p =
-      two_product(std::ldexp(a, -a_exponent), std::ldexp(b, -b_exponent));
+  const int a_exponent = binary_exponent(a);
+  const int b_exponent = binary_exponent(b);
+  const DoubleDouble p = two_product(scale_by_power_of_two(a, -a_exponent),
+                                     scale_by_power_of_two(b, -b_exponent));
   return shifted(p, a_exponent + b_exponent + shift);
 }
 
@@ -87,7 +90,7 @@ DoubleDouble square_root(DoubleDouble a) {
 template <class CloseDifference>
 DoubleDouble deviance_in_units(DoubleDouble n, double given, int k,
                                CloseDifference close_difference) {
-  const double mu = std::ldexp(given, -k - 1);
+  const double mu = scale_by_power_of_two(given, -k - 1);
   if (n.hi == 0.0) return {mu, 0.0};
   const DoubleDouble difference = add(n, -mu);
   const DoubleDouble total = add(n, mu);
@@ -124,22 +127,23 @@ bool uniform_expansion_serves(double x, double df, double lambda) {
 //
 // Units: D(n s, mu s) = s D(n, mu), so the deviances are formed in units
 // of 2^k that bring every input below 2^901, where two doubles' products
-// stay finite; R in units of 2^unit near 1, where nu^2 and lambda x are
-// exact products. Values that leave the normal range in these units are
-// below 2^-800 of the largest, and change E by less than 2^-900.
+// stay finite; R beyond 2^500 in units of 2^unit near 1, where nu^2 and
+// lambda x are exact products. Values that leave the normal range in these
+// units are below 2^-800 of the largest, and change E by less than 2^-900.
 //
 // Error: the deviances hold 1e-30 relative, E and ln(2 pi R) the same,
 // the expansion 2^-66 and its sum 3e-18 absolute, so ln f is within
 // 4e-18 + 1e-30 |ln f| of the truth before its final rounding.
 DoubleDouble log_uniform_density(double x, double df, double lambda) {
   const double largest = std::fmax(std::fmax(x, lambda), df);
-  const int k = std::max(0, std::ilogb(largest) - 900);
+  const int k = std::max(0, binary_exponent(largest) - 900);
   const double r_estimate =
       std::fmax(std::fabs(0.5 * df - 1.0), std::sqrt(lambda) * std::sqrt(x));
-  const int unit = std::ilogb(r_estimate);
+  // Units of 1 unless R is so large that nu^2 or lambda x would overflow.
+  const int unit = r_estimate > 0x1p500 ? binary_exponent(r_estimate) : 0;
 
-  const DoubleDouble nu_r =
-      two_sum(std::ldexp(df, -unit - 1), -std::ldexp(1.0, -unit));
+  const DoubleDouble nu_r = two_sum(scale_by_power_of_two(df, -unit - 1),
+                                    -scale_by_power_of_two(1.0, -unit));
   const DoubleDouble product_r = scaled_product(lambda, x, -2 * unit);
   const DoubleDouble r_r = square_root(add(mul(nu_r, nu_r), product_r));
   DoubleDouble plus_r;
@@ -154,11 +158,18 @@ DoubleDouble log_uniform_density(double x, double df, double lambda) {
 
   const DoubleDouble twice_n = shifted(plus_r, unit - k);
   const DoubleDouble twice_i = shifted(minus_r, unit - k);
-  const double x_u = std::ldexp(x, -k);
-  const double lambda_u = std::ldexp(lambda, -k);
+  const double x_u = scale_by_power_of_two(x, -k);
+  const double lambda_u = scale_by_power_of_two(lambda, -k);
+  // Formed once, and only where a deviance is close.
+  bool w_known = false;
+  DoubleDouble w_value;
   const auto w = [&] {
-    return add(two_sum(lambda_u, std::ldexp(df, -k)),
-               two_sum(-std::ldexp(2.0, -k), -x_u));
+    if (!w_known) {
+      w_value = add(two_sum(lambda_u, scale_by_power_of_two(df, -k)),
+                    two_sum(-scale_by_power_of_two(2.0, -k), -x_u));
+      w_known = true;
+    }
+    return w_value;
   };
   const DoubleDouble gamma_part = deviance_in_units(
       scale(twice_n, 0.5), x, k,
@@ -176,9 +187,10 @@ DoubleDouble log_uniform_density(double x, double df, double lambda) {
       add(log_double_double(r_r), mul(ln2, static_cast<double>(unit)));
   const DoubleDouble half_log_2pi_r = scale(add(ln_2pi, log_r), 0.5);
   const double p = nu_r.hi / r_r.hi;
-  const double reciprocal_r = std::ldexp(1.0 / r_r.hi, -unit);
-  return add(sub(sub(exponent, ln2), half_log_2pi_r),
-             log_debye_sum(p * p, reciprocal_r, std::ldexp(r_r.hi, unit)));
+  const double reciprocal_r = scale_by_power_of_two(1.0 / r_r.hi, -unit);
+  return add(
+      sub(sub(exponent, ln2), half_log_2pi_r),
+      log_debye_sum(p * p, reciprocal_r, scale_by_power_of_two(r_r.hi, unit)));
 }
 
 }  // namespace kelvaro::density
