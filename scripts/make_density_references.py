@@ -185,6 +185,27 @@ CORNER_POINTS = [(100.0, 5e-324, 5e-324), (100.0, 1e-310, 5e-324),
                  (1e308, 1e-308, 1e-308)]
 
 
+def seam_points():
+    """Where the methods meet: R = sqrt((df/2 - 1)^2 + lambda x) just
+    either side of 44, where the uniform expansion takes over from the sum,
+    and of each R where it takes one term fewer; at df = 0, 1, 3.5, 40 and
+    2R + 2 (lambda = 0), with lambda = x and lambda = x / 100. Summed by
+    the mixture, which needs no expansion."""
+    seams = [44, 49, 55, 64, 76, 94, 122, 167, 249, 417, 825, 2101, 8061]
+    for seam in seams:
+        for r in (seam * 0.995, seam * 1.005):
+            for df in (0, 1, 3.5, 40):
+                nu = df / 2 - 1
+                if r * r - nu * nu <= 0:
+                    continue
+                for ratio in (1, 0.01):
+                    x = ((r * r - nu * nu) / ratio) ** 0.5
+                    yield float('%.9g' % x), df, float('%.9g' % (ratio * x))
+            yield float('%.9g' % (2 * r)), float('%.9g' % (2 * r + 2)), 0.0
+    # Off by 2.9e-15 when its sum was sampled by products of ratios.
+    yield 16513.99357398504, 1.2875547197302872, 16244.718397778788
+
+
 def reference_line(point):
     x, df, lam = point
     if x == 0:
@@ -211,7 +232,8 @@ def reference_line(point):
 
 
 SETS = {'grid': points, 'hard': lambda: HARD_POINTS,
-        'corner': lambda: CORNER_POINTS, 'far': lambda: FAR_POINTS}
+        'corner': lambda: CORNER_POINTS, 'far': lambda: FAR_POINTS,
+        'seam': seam_points}
 
 
 def main():
