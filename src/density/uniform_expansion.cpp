@@ -81,12 +81,28 @@ DoubleDouble square_root(DoubleDouble a) {
   return fast_two_sum(root, remainder.hi / (2.0 * root));
 }
 
+// ln(n/mu) for mu = given/2 in units of 2^k, where n and mu are not
+// close: one logarithm of their quotient, in two doubles, wherever it is
+// a normal double; otherwise the difference of two logarithms, with
+// ln mu from given itself, whose half or scaled value may have left the
+// normal range. Both hold 2e-23 + 3e-32 |ln| absolute.
+DoubleDouble log_ratio(DoubleDouble n, double mu, double given, int k) {
+  constexpr double kSmallest = 0x1p-500;
+  constexpr double kLargest = 0x1p500;
+  if (mu >= kSmallest && mu <= kLargest && n.hi >= kSmallest &&
+      n.hi <= kLargest) {
+    return log_double_double(div(n, {mu, 0.0}));
+  }
+  const DoubleDouble log_mu =
+      sub(log_double_double(given), mul(ln2, static_cast<double>(k + 1)));
+  return sub(log_double_double(n), log_mu);
+}
+
 // The deviance D(n, mu) = n ln(n/mu) + mu - n of mu = given/2, all in
 // units of 2^k. Where n and mu are close, close_difference() gives n - mu
 // to the last bits, which their own difference does not: each of them
 // holds its value to 2 u^2 relative, far coarser than their difference
-// near the density's peak. Elsewhere ln mu comes from given itself, whose
-// half or scaled value may have left the normal range.
+// near the density's peak.
 template <class CloseDifference>
 DoubleDouble deviance_in_units(DoubleDouble n, double given, int k,
                                CloseDifference close_difference) {
@@ -97,9 +113,7 @@ DoubleDouble deviance_in_units(DoubleDouble n, double given, int k,
   if (deviance_is_close(difference, total)) {
     return close_deviance(n, close_difference(), total);
   }
-  const DoubleDouble log_mu =
-      sub(log_double_double(given), mul(ln2, static_cast<double>(k + 1)));
-  return sub(mul(n, sub(log_double_double(n), log_mu)), difference);
+  return sub(mul(n, log_ratio(n, mu, given, k)), difference);
 }
 
 }  // namespace
