@@ -128,7 +128,7 @@ void time_density(benchmark::State& state, Density density, double product) {
 
 int main(int argc, char** argv) {
   report_accuracy();
-  const double products[] = {0, 1e2, 1e4, 1e8, 1e10, 1e12, 1e16};
+  const double products[] = {0, 1e2, 1e4, 1e8, 1e10, 1e12, 1e16, 1e20};
   for (double product : products) {
     for (const Competitor& c : kCompetitors) {
       char regime[32] = "W1";

@@ -150,10 +150,13 @@ DoubleDouble walk_sum(const Mixture& m, double peak) {
   return sum.value();
 }
 
-// ln(e^A + e^B) in two doubles; A may be -inf.
+// ln(e^A + e^B) in two doubles; A may be -inf. The larger is told by both
+// parts: far out (lambda beyond 1e300) A and B share their high part and
+// differ by hundreds in the low one, and the exponential of the
+// difference from the smaller would overflow.
 DoubleDouble log_of_sum(DoubleDouble a, DoubleDouble b) {
   if (a.hi == -std::numeric_limits<double>::infinity()) return b;
-  const bool a_larger = a.hi > b.hi;
+  const bool a_larger = a.hi > b.hi || (a.hi == b.hi && a.lo > b.lo);
   const DoubleDouble larger = a_larger ? a : b;
   const DoubleDouble difference = sub(a_larger ? b : a, larger);
   const double ratio = exponential_of_sum(difference.hi, difference.lo);
