@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <vector>
 
 #include "density_references.h"
@@ -95,24 +96,43 @@ TEST(Ncx2Density, GivesTheSpecialValuesAndTheirLogarithms) {
   }
 }
 
-// Far outside the domain the results stay finite, or 0 where the density
-// is (+inf only where the density is beyond the largest double), and the
-// logarithm finite for a positive density.
-TEST(Ncx2Density, StaysFiniteFarOutsideTheDomain) {
-  const double xs[] = {1e-320, 1e-300, 1, 1e15, 1e300, DBL_MAX};
-  const double dfs[] = {1e-300, 1e-5, 3, 1e12, 1e300};
-  const double deltas[] = {0, 1e-320, 5, 1e14, 1e300};
-  for (double x : xs) {
-    for (double df : dfs) {
-      for (double delta : deltas) {
+// Over every order of magnitude of each input, and at the edges where
+// the methods or the arithmetic change (subnormals, 2^-1021, df = 2,
+// R = 44, 2^500, the largest double), the density is never negative or
+// NaN, +inf only where its logarithm says it lies beyond the largest
+// double, and the logarithm is finite and agrees with it.
+TEST(Ncx2Density, StaysConsistentOverEveryMagnitude) {
+  const double values[] = {
+      0,      0x1p-1074, 1e-320, DBL_MIN, 0x1p-1021, 1e-300, 1e-200,
+      1e-100, 1e-20,     1e-5,   0.5,     1,         1.999,  2,
+      2.001,  3.5,       40,     88,      90,        92,     1936,
+      2000,   8192,      1e4,    1e6,     1e8,       1e15,   1e20,
+      1e50,   1e100,     1e150,  0x1p500, 1e200,     1e250,  1e290,
+      1e300,  1e305,     1e307,  8.9e307, 1e308,     DBL_MAX};
+  for (double x : values) {
+    for (double df : values) {
+      for (double delta : values) {
+        if (x == 0 || (df == 0 && delta == 0)) continue;
         const double density = ncx2_density(x, df, delta, Scale::density);
         const double log_density =
             ncx2_density(x, df, delta, Scale::log_density);
-        const bool overflows = log_density > std::log(DBL_MAX);
-        EXPECT_TRUE(density >= 0 && (density < kInfinity || overflows))
-            << x << " " << df << " " << delta << ": " << density;
-        EXPECT_TRUE(log_density < kInfinity && log_density > -kInfinity)
-            << x << " " << df << " " << delta << ": " << log_density;
+        const auto where = [&] {
+          std::ostringstream text;
+          text << "x " << x << " df " << df << " delta " << delta << ": "
+               << density << " " << log_density;
+          return text.str();
+        };
+        ASSERT_TRUE(density >= 0) << where();
+        ASSERT_TRUE(std::isfinite(log_density)) << where();
+        if (density == kInfinity) {
+          EXPECT_GT(log_density, std::log(DBL_MAX)) << where();
+        } else if (density >= DBL_MIN) {
+          EXPECT_NEAR(std::log(density), log_density,
+                      1e-13 * std::fmax(1.0, std::fabs(log_density)))
+              << where();
+        } else {
+          EXPECT_LT(log_density, std::log(DBL_MIN)) << where();
+        }
       }
     }
   }
