@@ -4,7 +4,8 @@
 ## [0.1, 500] and df 3.5, kelvaro at tol 1e-300, where every density is
 ## accurate: medians of 5 interleaved rounds, CPU time, and the largest
 ## relative difference to ncx2pdf. Then ncx2pdf's and kelvaro_ncx2pdf's
-## largest relative errors on the reference table's normal densities.
+## largest relative errors on the reference table's normal densities
+## inside the domain.
 1;
 
 function seconds = cpu_seconds (run)
@@ -55,7 +56,10 @@ printf (" largest relative difference %.2g\n", ...
 table = dlmread (fullfile (fileparts (mfilename ("fullpath")), "..", "tests", ...
                            "data", "ncx2_density_references.txt"), " ", 1, 0);
 [tx, tdf, tlambda, tdensity] = num2cell (table(:, 1:4), 1){:};
-normal = tdensity >= realmin & tdf > 0;
+## Inside the domain 0 < df <= 1e8, delta <= 1e10, x <= 1e12: beyond it
+## ncx2pdf takes minutes a point.
+normal = tdensity >= realmin & tdf > 0 & tdf <= 1e8 & tlambda <= 1e10 ...
+         & tx <= 1e12;
 for candidate = {{"ncx2pdf", @ncx2pdf}, {"kelvaro_ncx2pdf", @kelvaro_ncx2pdf}}
   [name, f] = candidate{1}{:};
   y = f (tx(normal), tdf(normal), tlambda(normal));
