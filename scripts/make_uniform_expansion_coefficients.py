@@ -14,7 +14,7 @@ Olver's bound on the rest, 2 exp(2 V(U_1)/nu) V(U_(K+1))/nu^(K+1) <=
 2 exp(0.32/R) c_(K+1)/R^(K+1), is below 2^-66. c_k is the largest of
 V_[0,p](U_k) / p^k over p in (0, 1], V the total variation, sampled on a
 grid of 20000 values of p and rounded up by 1 %. Run with
-/usr/bin/python3 and redirect to the header."""
+/usr/bin/python3, redirect to the header and clang-format it."""
 import math
 from fractions import Fraction
 

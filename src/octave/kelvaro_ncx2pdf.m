@@ -100,6 +100,15 @@ end
 %! assert (kelvaro_ncx2pdf ([1e3 1e4 1e6], 3.5, 10), exp (log_y), -1e-13);
 %! assert (log_y(3) < -4.9e5);
 
+%!test
+%! ## Every double is an input: far beyond the usual range, at x = 0 for
+%! ## df = 2 in the log, and with df = -0 as 0.
+%! assert (kelvaro_ncx2pdf (1e200, 1e200, 1e4, "log"), -231.52402142288921, -1e-14);
+%! assert (kelvaro_ncx2pdf (1e100, 1e100, 1e100, "log"), -1.2257192377990688e99, -1e-14);
+%! assert (kelvaro_ncx2pdf (0, 2, 1e4, "log"), -5000 - log (2), -1e-15);
+%! assert (kelvaro_ncx2pdf (1, -0, 1), kelvaro_ncx2pdf (1, 0, 1));
+%! assert (kelvaro_ncx2pdf (5e-324, 0, 1), 0.15163266492815836, -1e-14);
+
 %!error id=kelvaro:nargin kelvaro_ncx2pdf (1, 2)
 %!error id=kelvaro:nargin kelvaro_ncx2pdf (1, 2, 3, "log", 5)
 %!error id=kelvaro:nargout [a, b] = kelvaro_ncx2pdf (1, 2, 3)
