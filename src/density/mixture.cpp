@@ -52,7 +52,7 @@ double peak_index(double a, double c) {
 // u r / (1 - r) since the ratios r keep falling, is below 2^-60 of the sum.
 constexpr double kNegligible = 0x1p-60;
 // The terms are walked one by one from the peak. Where the mixture serves,
-// (df/2 - 1)^2 + lambda x < 44^2, the peak lies below index 23 and the
+// (df/2 - 1)^2 + lambda x < 44^2, the peak lies at index 23 or below and the
 // terms' width, 1/sqrt(psi'(i + 1) + psi'(a + i)) at the peak, stays
 // below 4.1: a walk takes at most about 10 widths, 41 steps, a side, each
 // step by the ratio of consecutive terms with four roundings. A term d

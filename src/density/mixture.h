@@ -7,7 +7,7 @@
 namespace kelvaro::density {
 
 // ln f(x; df, lambda) for x > 0 finite, df >= 0 and lambda >= 0 with
-// (df/2 - 1)^2 + lambda x below 44^2, where the peak's index is below 23
+// (df/2 - 1)^2 + lambda x below 44^2, where the peak's index is at most 23
 // and the terms at most 4.1 indices wide; beyond that the uniform
 // expansion (uniform_expansion.h) takes over. In two doubles; -inf for
 // df = lambda = 0, which has no continuous part.
