@@ -6,14 +6,12 @@
 // changes an input.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <string>
 #include <vector>
 
-#include "call_module.h"
 #include "fuzz_values.h"
+#include "gateway_call.h"
 #include "mex_api.h"
 
 namespace kelvaro::fuzzing {
@@ -21,22 +19,6 @@ namespace {
 
 using standin::ArrayClass;
 using standin::ArrayContents;
-
-void require(bool condition) {
-  if (!condition) std::abort();
-}
-
-bool same_bits(const std::vector<double>& a, const std::vector<double>& b) {
-  return a.size() == b.size() &&
-         (a.empty() ||
-          std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
-}
-
-bool same_contents(const ArrayContents& a, const ArrayContents& b) {
-  return a.array_class == b.array_class && a.rows == b.rows &&
-         a.cols == b.cols && a.sparse == b.sparse &&
-         same_bits(a.real, b.real) && same_bits(a.imag, b.imag);
-}
 
 ArrayContents draw_array(FuzzedDataProvider& input) {
   ArrayContents contents;
@@ -98,7 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const int nlhs = input.ConsumeIntegralInRange(0, 3);
   const int nrhs = input.ConsumeIntegralInRange(0, 8);
   std::vector<ArrayContents> given;
-  std::vector<standin::Array> arrays;
   for (int i = 0; i < nrhs; ++i) {
     // Mostly scalars for inputs 3 onward, as a real caller passes them.
     if (i >= 2 && input.ConsumeBool()) {
@@ -108,25 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     }
   }
   keep_tables_small(given);
-  for (const ArrayContents& contents : given) {
-    arrays.push_back(standin::make_array(contents));
-  }
-  std::vector<const mxArray*> inputs;
-  for (const auto& array : arrays) inputs.push_back(array.get());
-
-  const standin::CallResult result =
-      standin::call_module(mexFunction, nlhs, inputs);
-
-  require(!result.wrote_past_slots);
+  const standin::CallResult result = call_gateway(mexFunction, nlhs, given);
   if (nrhs < 6 || nlhs > 2) require(result.error.has_value());
-  for (std::size_t i = 0; i < arrays.size(); ++i) {
-    require(same_contents(standin::contents_of(arrays[i].get()), given[i]));
-  }
-  if (result.error) {
-    require(result.error->identifier().rfind("kelvaro:", 0) == 0);
-    for (const auto& output : result.outputs) require(output == nullptr);
-  } else {
-    check_outputs(result, nlhs, given[0].rows);
-  }
+  if (!result.error) check_outputs(result, nlhs, given[0].rows);
   return 0;
 }

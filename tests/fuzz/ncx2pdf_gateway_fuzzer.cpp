@@ -11,13 +11,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "call_module.h"
 #include "fuzz_values.h"
+#include "gateway_call.h"
 #include "mex_api.h"
 #include "ncx2_density.h"
 
@@ -26,23 +25,6 @@ namespace {
 
 using standin::ArrayClass;
 using standin::ArrayContents;
-
-void require(bool condition) {
-  if (!condition) std::abort();
-}
-
-bool same_bits(const std::vector<double>& a, const std::vector<double>& b) {
-  return a.size() == b.size() &&
-         (a.empty() ||
-          std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
-}
-
-bool same_contents(const ArrayContents& a, const ArrayContents& b) {
-  return a.array_class == b.array_class && a.rows == b.rows &&
-         a.cols == b.cols && a.more_dimensions == b.more_dimensions &&
-         a.sparse == b.sparse && same_bits(a.real, b.real) &&
-         same_bits(a.imag, b.imag);
-}
 
 std::vector<std::size_t> dimensions_of(const ArrayContents& contents) {
   std::vector<std::size_t> dimensions{contents.rows, contents.cols};
@@ -165,30 +147,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const int nlhs = input.ConsumeIntegralInRange(0, 2);
   const int nrhs = input.ConsumeIntegralInRange(0, 6);
   std::vector<ArrayContents> given;
-  std::vector<standin::Array> arrays;
   for (int i = 0; i < nrhs; ++i) {
     given.push_back(i == 3 && input.ConsumeIntegralInRange(0, 3) != 0
                         ? draw_text(input)
                         : draw_array(input));
   }
-  for (const ArrayContents& contents : given) {
-    arrays.push_back(standin::make_array(contents));
-  }
-  std::vector<const mxArray*> inputs;
-  for (const auto& array : arrays) inputs.push_back(array.get());
-
-  const standin::CallResult result =
-      standin::call_module(mexFunction, nlhs, inputs);
-
-  require(!result.wrote_past_slots);
+  const standin::CallResult result = call_gateway(mexFunction, nlhs, given);
   if (nrhs < 3 || nrhs > 4 || nlhs > 1) require(result.error.has_value());
-  for (std::size_t i = 0; i < arrays.size(); ++i) {
-    require(same_contents(standin::contents_of(arrays[i].get()), given[i]));
-  }
-  if (result.error) {
-    require(result.error->identifier().rfind("kelvaro:", 0) == 0);
-    for (const auto& output : result.outputs) require(output == nullptr);
-  } else {
+  if (!result.error) {
     require(result.outputs.size() == 1 && result.outputs[0] != nullptr);
     check_densities(given, standin::contents_of(result.outputs[0].get()));
   }
