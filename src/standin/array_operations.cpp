@@ -1,5 +1,5 @@
 // The host's array operations on the stand-in's arrays.
-#include <memory>
+#include <utility>
 
 #include "array_storage.h"
 #include "call_record.h"
@@ -30,9 +30,7 @@ extern "C" mxArray* mxCreateDoubleMatrix(mwSize rows, mwSize cols,
   kelvaro::standin::ArrayContents contents{ArrayClass::double_class, rows, cols,
                                            std::vector<double>(rows * cols)};
   if (complexity == mxCOMPLEX) contents.imag.resize(rows * cols);
-  auto& created = kelvaro::standin::current_call().created_arrays;
-  created.push_back(std::make_unique<mxArray>(mxArray{std::move(contents)}));
-  return created.back().get();
+  return kelvaro::standin::create_for_call(std::move(contents));
 }
 
 extern "C" bool mxIsDouble(const mxArray* array) {

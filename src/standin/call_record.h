@@ -27,4 +27,8 @@ struct CallRecord {
 
 CallRecord& current_call();
 
+// A new array of the call in progress, the host's until the call hands it
+// to its caller.
+mxArray* create_for_call(ArrayContents contents);
+
 }  // namespace kelvaro::standin

@@ -3,7 +3,7 @@
 // other name stops the call through the error service, as the host does
 // for a function it cannot find.
 #include <cstring>
-#include <memory>
+#include <utility>
 
 #include "array_storage.h"
 #include "call_record.h"
@@ -27,8 +27,6 @@ extern "C" int mexCallMATLAB(int nlhs, mxArray* plhs[], int nrhs,
   // and int32 values are exact in double, logical ones are 0 and 1.
   kelvaro::standin::ArrayContents converted = given;
   converted.array_class = ArrayClass::double_class;
-  auto& created = kelvaro::standin::current_call().created_arrays;
-  created.push_back(std::make_unique<mxArray>(mxArray{std::move(converted)}));
-  plhs[0] = created.back().get();
+  plhs[0] = kelvaro::standin::create_for_call(std::move(converted));
   return 0;
 }

@@ -28,17 +28,17 @@ extern "C" const mwSize* mxGetDimensions(const mxArray* array) {
 // match, which only a faulty module asks for.
 extern "C" int mxSetDimensions(mxArray* array, const mwSize* dimensions,
                                mwSize dimension_count) {
+  mwSize count = 1;
+  for (mwSize i = 0; i < dimension_count; ++i) count *= dimensions[i];
   auto& contents = array->contents;
-  kelvaro::standin::ArrayContents reshaped = contents;
-  reshaped.rows = dimension_count > 0 ? dimensions[0] : 1;
-  reshaped.cols = dimension_count > 1 ? dimensions[1] : 1;
-  reshaped.more_dimensions.assign(
-      dimensions + (dimension_count > 2 ? 2 : dimension_count),
-      dimensions + dimension_count);
-  if (element_count(reshaped) != element_count(contents)) {
+  if (count != element_count(contents)) {
     throw std::logic_error("mxSetDimensions would change the element count");
   }
-  contents = std::move(reshaped);
+  contents.rows = dimension_count > 0 ? dimensions[0] : 1;
+  contents.cols = dimension_count > 1 ? dimensions[1] : 1;
+  contents.more_dimensions.assign(
+      dimensions + (dimension_count > 2 ? 2 : dimension_count),
+      dimensions + dimension_count);
   return 0;
 }
 
