@@ -33,9 +33,7 @@ DoubleDouble HalfMean::log() const {
 // for |v| < 0.1) are kept in two doubles and the rest, below 0.05% of it,
 // is a double: its rounding adds at most 0.001 ulp of the deviance, which
 // at the mixture's peak may reach a few hundred. The series stops at
-// v^21, below 1e-20 of the leading term. Elsewhere n ln(n / mu) and n - mu
-// do not cancel to less than a fifth, and the logarithm of the ratio is
-// the difference of two logarithms kept in two doubles.
+// v^21, below 1e-20 of the leading term.
 DoubleDouble close_deviance(DoubleDouble n, DoubleDouble difference,
                             DoubleDouble total) {
   const DoubleDouble v = div(difference, total);
@@ -48,6 +46,8 @@ DoubleDouble close_deviance(DoubleDouble n, DoubleDouble difference,
   return add(add(mul(difference, v), cubic), rest);
 }
 
+// Elsewhere the logarithm of the ratio is the difference of two
+// logarithms kept in two doubles.
 DoubleDouble deviance(DoubleDouble n, DoubleDouble log_n,
                       const HalfMean& mean) {
   const DoubleDouble difference = add(n, -mean.mu());
