@@ -25,8 +25,8 @@ namespace {
 using Density = std::function<double(double x, double df, double lambda)>;
 
 double kelvaro_density(double x, double df, double lambda) {
-  return kelvaro::density::ncx2_density(x, df, lambda,
-                                        kelvaro::density::Scale::density);
+  return kelvaro::distribution::ncx2_density(
+      x, df, lambda, kelvaro::distribution::Scale::density);
 }
 
 // Boost throws where it cannot give a value; that counts as a miss.
@@ -56,9 +56,9 @@ const Competitor kCompetitors[] = {{"kelvaro", kelvaro_density},
 // domain 0 < df <= 1e8, lambda <= 1e10, x <= 1e12 (beyond it the peers
 // take minutes a point), and how many of them come out 0, infinite or NaN.
 void report_accuracy() {
-  std::vector<kelvaro::density::DensityReference> references;
-  for (const auto& r :
-       kelvaro::density::read_density_references(KELVARO_DENSITY_REFERENCES)) {
+  std::vector<kelvaro::distribution::DensityReference> references;
+  for (const auto& r : kelvaro::distribution::read_density_references(
+           KELVARO_DENSITY_REFERENCES)) {
     if (r.density >= DBL_MIN && r.df > 0 && r.df <= 1e8 && r.lambda <= 1e10 &&
         r.x <= 1e12) {
       references.push_back(r);

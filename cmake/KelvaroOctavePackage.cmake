@@ -16,8 +16,8 @@ configure_file(${_kelvaro_package_sources}/NEWS
 
 file(GLOB _kelvaro_series_files CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/src/series/*.h ${PROJECT_SOURCE_DIR}/src/series/*.cpp)
-file(GLOB _kelvaro_density_files CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/src/density/*.h ${PROJECT_SOURCE_DIR}/src/density/*.cpp)
+file(GLOB _kelvaro_distribution_files CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/src/distribution/*.h ${PROJECT_SOURCE_DIR}/src/distribution/*.cpp)
 file(GLOB _kelvaro_elementary_files CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/src/elementary/*.h
   ${PROJECT_SOURCE_DIR}/src/elementary/*.cpp)
@@ -38,7 +38,7 @@ add_custom_command(OUTPUT ${KELVARO_OCTAVE_PACKAGE}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${_kelvaro_stage}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${_kelvaro_stage}/inst
           ${_kelvaro_stage}/src/elementary ${_kelvaro_stage}/src/series
-          ${_kelvaro_stage}/src/density
+          ${_kelvaro_stage}/src/distribution
           ${_kelvaro_stage}/src/host
           ${_kelvaro_stage}/src/octave
   COMMAND ${CMAKE_COMMAND} -E copy ${_kelvaro_top_files} ${_kelvaro_stage}
@@ -53,8 +53,8 @@ add_custom_command(OUTPUT ${KELVARO_OCTAVE_PACKAGE}
           ${_kelvaro_stage}/src/elementary
   COMMAND ${CMAKE_COMMAND} -E copy ${_kelvaro_series_files}
           ${_kelvaro_stage}/src/series
-  COMMAND ${CMAKE_COMMAND} -E copy ${_kelvaro_density_files}
-          ${_kelvaro_stage}/src/density
+  COMMAND ${CMAKE_COMMAND} -E copy ${_kelvaro_distribution_files}
+          ${_kelvaro_stage}/src/distribution
   COMMAND ${CMAKE_COMMAND} -E copy ${_kelvaro_host_files}
           ${_kelvaro_stage}/src/host
   COMMAND ${CMAKE_COMMAND} -E copy ${_kelvaro_octave_files}
@@ -65,7 +65,7 @@ add_custom_command(OUTPUT ${KELVARO_OCTAVE_PACKAGE}
   DEPENDS ${_kelvaro_top_files} ${PROJECT_SOURCE_DIR}/LICENSE
           ${PROJECT_SOURCE_DIR}/examples/ncx2_bessel_density.m
           ${_kelvaro_package_sources}/Makefile ${_kelvaro_elementary_files}
-          ${_kelvaro_series_files} ${_kelvaro_density_files}
+          ${_kelvaro_series_files} ${_kelvaro_distribution_files}
           ${_kelvaro_host_files} ${_kelvaro_octave_files}
   COMMENT "Making the Octave package ${_kelvaro_package}.tar.gz"
   VERBATIM)

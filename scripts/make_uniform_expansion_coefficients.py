@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""src/density/debye_coefficients.h: the coefficients of Debye's uniform
-expansion of I_nu for src/density/uniform_expansion.cpp, exact from the
+"""src/distribution/debye_coefficients.h: the coefficients of Debye's uniform
+expansion of I_nu for src/distribution/uniform_expansion.cpp, exact from the
 recurrence
 
     U_0 = 1,  U_(k+1)(p) = p^2 (1 - p^2) U_k'(p) / 2
@@ -79,7 +79,7 @@ def main():
     print('// smallest R from which each number of terms holds to 2^-66.')
     print('#pragma once')
     print()
-    print('namespace kelvaro::density {')
+    print('namespace kelvaro::distribution {')
     print()
     print('inline constexpr int kDebyeTerms = %d;' % TERMS)
     print()
@@ -103,7 +103,7 @@ def main():
     print('\n'.join(rows))
     print('};')
     print()
-    print('}  // namespace kelvaro::density')
+    print('}  // namespace kelvaro::distribution')
 
 
 if __name__ == '__main__':

@@ -39,7 +39,7 @@ TEST(ParseOptions, TakesValuesAfterABlankOrAnEqualsSign) {
 TEST(ParseOptions, DefaultsLogNorm0ToTheChiSquareNormaliser) {
   const Options options =
       parse({"--df", "3.5", "--max-sum", "1000", "--tol", "1e-12"});
-  EXPECT_EQ(options.log_norm0, density::log_gamma(1.75));
+  EXPECT_EQ(options.log_norm0, distribution::log_gamma(1.75));
   EXPECT_NEAR(options.log_norm0, -0.08440112102048555596, 1e-17);
   EXPECT_EQ(options.file, "");
 }

@@ -80,7 +80,7 @@ TEST(KelvaroRun, PrintsTheKernelsDensitiesForTheExampleFile) {
   const double lambda[] = {5, 5, 5, 50, 500};
   std::vector<double> expected(5);
   ASSERT_EQ(evaluate_series(x, lambda, 3.5, expected.data(), 1000, 5, 1e-12,
-                            density::log_gamma(1.75)),
+                            distribution::log_gamma(1.75)),
             SeriesStatus::ok);
   EXPECT_EQ(densities_of(run.out), expected);
   // The noncentral chi-square densities, by default.
@@ -104,11 +104,11 @@ TEST(KelvaroRun, PrintsTheAccurateDensitiesWithNcx2pdf) {
   const double lambda[] = {5, 5, 5, 50, 500};
   std::vector<double> expected, expected_log;
   for (int i = 0; i < 5; ++i) {
-    using density::Scale;
+    using distribution::Scale;
     expected.push_back(
-        density::ncx2_density(x[i], 3.5, lambda[i], Scale::density));
+        distribution::ncx2_density(x[i], 3.5, lambda[i], Scale::density));
     expected_log.push_back(
-        density::ncx2_density(x[i], 3.5, lambda[i], Scale::log_density));
+        distribution::ncx2_density(x[i], 3.5, lambda[i], Scale::log_density));
   }
   EXPECT_EQ(densities_of(run.out), expected);
   EXPECT_EQ(densities_of(log_run.out), expected_log);

@@ -68,7 +68,7 @@ std::vector<TableRun> table_runs() {
     }
     // kelvaro-run's default is the project's own ln Gamma(df / 2).
     run.call.log_norm0 =
-        log_norm0.value_or(density::log_gamma(run.call.df / 2));
+        log_norm0.value_or(distribution::log_gamma(run.call.df / 2));
     for (const std::string& sample : split(fields.at(2), ';')) {
       std::istringstream pair(sample);
       std::string x, lambda;

@@ -44,7 +44,7 @@ void write_text(const std::string& text, std::FILE* stream) {
 
 // --ncx2pdf: the density core itself, with no module or host in between.
 void write_ncx2_densities(const kelvaro::cli::Options& options) {
-  using namespace kelvaro::density;
+  using namespace kelvaro::distribution;
   const kelvaro::cli::Samples samples =
       kelvaro::cli::read_sample_input(options.file);
   std::vector<double> densities(samples.x.size());

@@ -146,7 +146,7 @@ Options parse_options(int argc, const char* const argv[]) {
   // The project's own ln Gamma, so that every build starts the series from
   // the same bits.
   options.log_norm0 =
-      values.log_norm0.value_or(density::log_gamma(options.df / 2));
+      values.log_norm0.value_or(distribution::log_gamma(options.df / 2));
   return options;
 }
 

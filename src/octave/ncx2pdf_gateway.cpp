@@ -1,7 +1,7 @@
 // kelvaro_ncx2pdf (x, df, delta [, "log"]): the accurate density with
 // ncx2pdf's shapes. A thin gateway: it checks and converts the inputs,
 // makes the output of their common size and hands all of it to the
-// host-free core (src/density/).
+// host-free core (src/distribution/).
 #include <cstddef>
 #include <cstring>
 
@@ -97,14 +97,15 @@ extern "C" void mexFunction(int nlhs, mxArray* plhs[], int nrhs,
   plhs[0] = mxCreateDoubleMatrix(count, 1, mxREAL);
   mxSetDimensions(plhs[0], mxGetDimensions(shape),
                   mxGetNumberOfDimensions(shape));
-  using kelvaro::density::Operand;
+  using kelvaro::distribution::Operand;
   Operand operands[3];
   for (int i = 0; i < 3; ++i) {
     const std::size_t step = mxGetNumberOfElements(inputs[i]) == 1 ? 0 : 1;
     operands[i] = {mxGetPr(inputs[i]), step};
   }
-  kelvaro::density::ncx2_densities(operands[0], operands[1], operands[2], count,
-                                   log ? kelvaro::density::Scale::log_density
-                                       : kelvaro::density::Scale::density,
-                                   mxGetPr(plhs[0]));
+  kelvaro::distribution::ncx2_densities(
+      operands[0], operands[1], operands[2], count,
+      log ? kelvaro::distribution::Scale::log_density
+          : kelvaro::distribution::Scale::density,
+      mxGetPr(plhs[0]));
 }

@@ -99,7 +99,7 @@ TEST(LogGammaOnePlus, StaysWithinItsBound) {
     for (int n = 0; n < 5000; ++n) {
       const double a = random_positive(random, range.low, range.high);
       const DoubleDouble computed =
-          density::log_gamma_one_plus(double_double::two_sum(a, -1.0));
+          distribution::log_gamma_one_plus(double_double::two_sum(a, -1.0));
       mpfr_set_d(exact.get(), a, MPFR_RNDN);
       mpfr_lngamma(exact.get(), exact.get(), MPFR_RNDN);
       const double bound =
@@ -122,14 +122,14 @@ TEST(LogGamma, RoundsToWithinAnUlpOrItsAbsoluteBound) {
     int sign;
     mpfr_set_d(exact.get(), a, MPFR_RNDN);
     mpfr_lgamma(exact.get(), &sign, exact.get(), MPFR_RNDN);
-    const double result = density::log_gamma(a);
+    const double result = distribution::log_gamma(a);
     const double ulp = std::ldexp(1.0, std::ilogb(result) - 52);
     ASSERT_LE(distance({result, 0.0}, exact.get()), 1e-16 + ulp)
         << std::hexfloat << a;
   }
-  EXPECT_EQ(density::log_gamma(0.0), HUGE_VAL);
-  EXPECT_EQ(density::log_gamma(-3.0), HUGE_VAL);
-  EXPECT_TRUE(std::isnan(density::log_gamma(NAN)));
+  EXPECT_EQ(distribution::log_gamma(0.0), HUGE_VAL);
+  EXPECT_EQ(distribution::log_gamma(-3.0), HUGE_VAL);
+  EXPECT_TRUE(std::isnan(distribution::log_gamma(NAN)));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace kelvaro::density {
+namespace kelvaro::distribution {
 
 struct DensityReference {
   double x, df, lambda, density, log_density;
@@ -33,4 +33,4 @@ inline std::vector<DensityReference> read_density_references(const char* path) {
   return references;
 }
 
-}  // namespace kelvaro::density
+}  // namespace kelvaro::distribution

@@ -13,7 +13,7 @@
 
 #include "density_references.h"
 
-namespace kelvaro::density {
+namespace kelvaro::distribution {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -150,4 +150,4 @@ TEST(Ncx2Densities, ExpandsScalarOperands) {
 }
 
 }  // namespace
-}  // namespace kelvaro::density
+}  // namespace kelvaro::distribution

@@ -29,8 +29,8 @@ bool has_no_density(double x, double df, double delta) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   using namespace kelvaro::fuzzing;
-  using kelvaro::density::ncx2_density;
-  using kelvaro::density::Scale;
+  using kelvaro::distribution::ncx2_density;
+  using kelvaro::distribution::Scale;
   FuzzedDataProvider input(data, size);
   const double x = draw_double(input);
   const double df = draw_double(input);

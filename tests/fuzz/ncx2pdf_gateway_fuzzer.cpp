@@ -128,9 +128,9 @@ void check_densities(const std::vector<ArrayContents>& given,
     return given[input].real[given[input].real.size() == 1 ? 0 : i];
   };
   for (std::size_t i = 0; i < count; ++i) {
-    const double expected = density::ncx2_density(
+    const double expected = distribution::ncx2_density(
         element(0, i), element(1, i), element(2, i),
-        log ? density::Scale::log_density : density::Scale::density);
+        log ? distribution::Scale::log_density : distribution::Scale::density);
     require(std::memcmp(&expected, &output.real[i], sizeof expected) == 0 ||
             (std::isnan(expected) && std::isnan(output.real[i])));
   }

@@ -9,7 +9,7 @@
 #include "log_double_double.h"
 #include "poisson_term.h"
 
-namespace kelvaro::density {
+namespace kelvaro::distribution {
 
 using namespace double_double;
 
@@ -211,4 +211,4 @@ DoubleDouble log_mixture_density(double x, double df, double lambda) {
   return log_of_sum(log_f, log_first);
 }
 
-}  // namespace kelvaro::density
+}  // namespace kelvaro::distribution

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace kelvaro::density {
+namespace kelvaro::distribution {
 
 enum class Scale { density, log_density };
 
@@ -29,4 +29,4 @@ struct Operand {
 void ncx2_densities(Operand x, Operand df, Operand delta, std::size_t count,
                     Scale scale, double* out);
 
-}  // namespace kelvaro::density
+}  // namespace kelvaro::distribution

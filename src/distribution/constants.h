@@ -4,10 +4,10 @@
 
 #include "double_double.h"
 
-namespace kelvaro::density {
+namespace kelvaro::distribution {
 
 inline constexpr DoubleDouble ln2{0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56};
 inline constexpr DoubleDouble ln_2pi{0x1.d67f1c864beb5p+0,
                                      -0x1.65b5a1b7ff5dfp-54};
 
-}  // namespace kelvaro::density
+}  // namespace kelvaro::distribution

@@ -5,7 +5,7 @@
 
 #include "double_double.h"
 
-namespace kelvaro::density {
+namespace kelvaro::distribution {
 
 // ln Gamma(n + 1) - (n + 1/2) ln n + n - ln(2 pi)/2, Stirling's error, for
 // n >= 16, within 2e-18 absolute.
@@ -22,4 +22,4 @@ DoubleDouble log_gamma_one_plus(DoubleDouble n);
 // too long, +inf for +inf.
 double log_gamma(double a);
 
-}  // namespace kelvaro::density
+}  // namespace kelvaro::distribution

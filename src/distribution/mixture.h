@@ -4,7 +4,7 @@
 
 #include "double_double.h"
 
-namespace kelvaro::density {
+namespace kelvaro::distribution {
 
 // ln f(x; df, lambda) for x > 0 finite, df >= 0 and lambda >= 0 with
 // (df/2 - 1)^2 + lambda x below 44^2, where the peak's index is at most 23
@@ -13,4 +13,4 @@ namespace kelvaro::density {
 // df = lambda = 0, which has no continuous part.
 DoubleDouble log_mixture_density(double x, double df, double lambda);
 
-}  // namespace kelvaro::density
+}  // namespace kelvaro::distribution

@@ -10,7 +10,7 @@
 #include "precision_scope.h"
 #include "uniform_expansion.h"
 
-namespace kelvaro::density {
+namespace kelvaro::distribution {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -75,4 +75,4 @@ void ncx2_densities(Operand x, Operand df, Operand delta, std::size_t count,
   }
 }
 
-}  // namespace kelvaro::density
+}  // namespace kelvaro::distribution

@@ -8,7 +8,7 @@
 
 #include "double_double.h"
 
-namespace kelvaro::density {
+namespace kelvaro::distribution {
 
 // A mean mu = given / 2 > 0 and its logarithm, taken from given (so that
 // a subnormal given's rounded half does not enter it) only when a term
@@ -49,4 +49,4 @@ inline bool deviance_is_close(DoubleDouble difference, DoubleDouble total) {
 DoubleDouble close_deviance(DoubleDouble n, DoubleDouble difference,
                             DoubleDouble total);
 
-}  // namespace kelvaro::density
+}  // namespace kelvaro::distribution

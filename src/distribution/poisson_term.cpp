@@ -7,7 +7,7 @@
 #include "log_double_double.h"
 #include "log_gamma.h"
 
-namespace kelvaro::density {
+namespace kelvaro::distribution {
 
 using namespace double_double;
 
@@ -87,4 +87,4 @@ DoubleDouble log_poisson_term(DoubleDouble n, const HalfMean& mean) {
   return sub(add(mul(n, mean.log()), -mu), log_gamma);
 }
 
-}  // namespace kelvaro::density
+}  // namespace kelvaro::distribution

@@ -10,7 +10,7 @@
 #include "log_double_double.h"
 #include "poisson_term.h"
 
-namespace kelvaro::density {
+namespace kelvaro::distribution {
 
 using namespace double_double;
 
@@ -207,4 +207,4 @@ DoubleDouble log_uniform_density(double x, double df, double lambda) {
       log_debye_sum(p * p, reciprocal_r, scale_by_power_of_two(r_r.hi, unit)));
 }
 
-}  // namespace kelvaro::density
+}  // namespace kelvaro::distribution

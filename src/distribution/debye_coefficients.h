@@ -3,7 +3,7 @@
 // smallest R from which each number of terms holds to 2^-66.
 #pragma once
 
-namespace kelvaro::density {
+namespace kelvaro::distribution {
 
 inline constexpr int kDebyeTerms = 16;
 
@@ -87,4 +87,4 @@ inline constexpr double kDebyeFrom[kDebyeTerms] = {
     44,          // c_17 = 5.057e+07
 };
 
-}  // namespace kelvaro::density
+}  // namespace kelvaro::distribution

@@ -9,7 +9,7 @@
 
 #include "double_double.h"
 
-namespace kelvaro::density {
+namespace kelvaro::distribution {
 
 // Whether R >= 44, where log_uniform_density holds to 2^-66 relative
 // before its roundings. Decided in plain doubles: near the edge either
@@ -21,4 +21,4 @@ bool uniform_expansion_serves(double x, double df, double lambda);
 // it (df or x beyond 1e305).
 DoubleDouble log_uniform_density(double x, double df, double lambda);
 
-}  // namespace kelvaro::density
+}  // namespace kelvaro::distribution

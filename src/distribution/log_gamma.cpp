@@ -7,7 +7,7 @@
 #include "log_double_double.h"
 #include "precision_scope.h"
 
-namespace kelvaro::density {
+namespace kelvaro::distribution {
 
 using namespace double_double;
 
@@ -110,4 +110,4 @@ double log_gamma(double a) {
   return log_gamma_one_plus(two_sum(a, -1.0)).hi;
 }
 
-}  // namespace kelvaro::density
+}  // namespace kelvaro::distribution
