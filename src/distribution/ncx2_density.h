@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "operand.h"
+
 namespace kelvaro::distribution {
 
 enum class Scale { density, log_density };
@@ -17,13 +19,6 @@ enum class Scale { density, log_density };
 // ln f is ln of these (-inf for 0), and finite wherever f > 0, however
 // far f lies below the smallest double.
 double ncx2_density(double x, double df, double delta, Scale scale);
-
-// One input of the array form: a step of 1 walks an array, a step of 0
-// repeats one value for every element.
-struct Operand {
-  const double* values;
-  std::size_t step;
-};
 
 // out[i] = ncx2_density(x[i], df[i], delta[i], scale) for i < count.
 void ncx2_densities(Operand x, Operand df, Operand delta, std::size_t count,

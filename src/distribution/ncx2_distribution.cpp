@@ -1,0 +1,128 @@
+#include "ncx2_distribution.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "exponential_minus_one.h"
+#include "gamma_tails.h"
+#include "log_double_double.h"
+#include "mixture_tails.h"
+#include "precision_scope.h"
+
+namespace kelvaro::distribution {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kLargestHalfSum = 0x1p50;
+
+constexpr Scaled kZero{0.0, 0};
+constexpr Scaled kOne{1.0, 0};
+
+Scaled of_tail(Tail tail, Scaled lower, Scaled upper) {
+  return tail == Tail::lower ? lower : upper;
+}
+
+// F or Q where neither is summed: ncx2cdf's special values, and the point
+// mass e^(-delta/2) of df = 0 at x = 0, whose complement is formed as
+// -expm1(-delta/2) so that it keeps its digits for small delta.
+std::optional<Scaled> boundary_tail(double x, double df, double delta,
+                                    Tail tail) {
+  if (std::isnan(x) || std::isnan(df) || std::isnan(delta)) {
+    return Scaled{kNaN, 0};
+  }
+  if (df < 0.0 || delta < 0.0 || df == kInfinity) return Scaled{kNaN, 0};
+  if (x < 0.0 || (delta == kInfinity && x < kInfinity)) {
+    return of_tail(tail, kZero, kOne);
+  }
+  if (x == kInfinity || (df == 0.0 && delta == 0.0)) {
+    return of_tail(tail, kOne, kZero);
+  }
+  if (x == 0.0) {
+    if (df > 0.0) return of_tail(tail, kZero, kOne);
+    const double half = -0.5 * delta;
+    return of_tail(tail, scaled_from_log({half, 0.0}),
+                   Scaled{-exponential_minus_one(half), 0});
+  }
+  if (0.5 * df + 0.5 * x + 0.5 * delta > kLargestHalfSum) {
+    return Scaled{kNaN, 0};
+  }
+  return std::nullopt;
+}
+
+Scaled summed_tail(double a, double x, double delta, Tail tail) {
+  if (delta == 0.0) {
+    return tail == Tail::lower ? central_lower_tail(a, x)
+                               : central_upper_tail(a, x);
+  }
+  return tail == Tail::lower ? mixture_lower_tail(a, x, delta)
+                             : mixture_upper_tail(a, x, delta);
+}
+
+// ln(1 - p) for 0 <= p <= 1/2: below 2^-20 as -(p + p^2/2 + p^3/3), whose
+// rest is below 2^-60 of it; above, from the exact two-double 1 - p,
+// whose logarithm is within 2e-23 absolute, below 2^-45 of the result.
+double log_one_minus(double p) {
+  if (p < 0x1p-20) return -(p + p * p * (0.5 + p / 3.0));
+  return log_double_double(double_double::two_sum(1.0, -p)).hi;
+}
+
+// A tail as it is formed: summed directly, or 1 minus the other tail
+// where that is the smaller, whose logarithm is then ln(1 - other) from
+// the other's own digits, so that it keeps them down to other = 2^-1074.
+struct TailValue {
+  Scaled summed;
+  bool complement;
+};
+
+// The tail that is presumably the smaller, the one beyond the mean
+// df + delta, is summed first; only where it proves above 1/2 is the
+// other summed too, and each is then 1 minus the smaller.
+TailValue tail_probability(double x, double df, double delta, Tail tail) {
+  if (const std::optional<Scaled> boundary =
+          boundary_tail(x, df, delta, tail)) {
+    return {*boundary, false};
+  }
+  const double a = 0.5 * df;
+  const Tail first = x >= df + delta ? Tail::upper : Tail::lower;
+  const Tail second = first == Tail::lower ? Tail::upper : Tail::lower;
+  const Scaled first_value = summed_tail(a, x, delta, first);
+  if (double_of_scaled(first_value) <= 0.5) {
+    return {first_value, first != tail};
+  }
+  const Scaled second_value = summed_tail(a, x, delta, second);
+  return {second_value, second != tail};
+}
+
+double evaluate(double x, double df, double delta, Tail tail, Form form) {
+  // -0 is 0, as the host's comparisons have it.
+  const TailValue p = tail_probability(x + 0.0, df + 0.0, delta + 0.0, tail);
+  if (std::isnan(p.summed.mantissa)) return kNaN;
+  if (!p.complement) {
+    if (form == Form::log_probability) return log_of_scaled(p.summed).hi;
+    return double_of_scaled(p.summed);
+  }
+  const double other = double_of_scaled(p.summed);
+  if (form == Form::log_probability) return log_one_minus(other);
+  return 1.0 - other;
+}
+
+}  // namespace
+
+double ncx2_distribution(double x, double df, double delta, Tail tail,
+                         Form form) {
+  const PrecisionScope precision;
+  return evaluate(x, df, delta, tail, form);
+}
+
+void ncx2_distributions(Operand x, Operand df, Operand delta, std::size_t count,
+                        Tail tail, Form form, double* out) {
+  const PrecisionScope precision;
+  for (std::size_t i = 0; i < count; ++i) {
+    out[i] = evaluate(x.values[i * x.step], df.values[i * df.step],
+                      delta.values[i * delta.step], tail, form);
+  }
+}
+
+}  // namespace kelvaro::distribution

@@ -1,0 +1,32 @@
+// Sums of a run of Poisson or gamma terms (poisson_term_run.h) from a
+// start in one direction, where the ratio of neighbours only falls: the
+// tails of the Poisson distribution and of the central gamma distribution.
+#pragma once
+
+#include <cstdint>
+
+#include "scaled.h"
+
+namespace kelvaro::distribution {
+
+// The sum of t(n) = mu^(b+n) e^-mu / Gamma(b+n+1), mu = given_mean / 2,
+// over n = first, first + step, ... down to last (step -1) or without end
+// (step +1), where each ratio t(n + step)/t(n) is below 1 and falls
+// further: the sum stops where the rest, at most t r/(1 - r) for the last
+// ratio r, is below 2^-60 of it. reached_last tells whether it took
+// every term down to last instead.
+struct RunSum {
+  Scaled sum;
+  bool reached_last;
+};
+
+RunSum sum_falling_run(double offset, double given_mean, std::int64_t first,
+                       int step, std::int64_t last);
+
+// The Poisson distribution with mean lambda/2 below and above n:
+// sum over i <= n, and over i > n, each summed from its own end where
+// it is the smaller and as 1 minus the other where it is not.
+Scaled poisson_at_most(std::int64_t n, double lambda);
+Scaled poisson_above(std::int64_t n, double lambda);
+
+}  // namespace kelvaro::distribution

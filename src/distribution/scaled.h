@@ -1,0 +1,58 @@
+// Probabilities far below the smallest double: a value kept as a mantissa
+// and a binary exponent, mantissa 2^exponent. The distribution's tails
+// reach e^-(5e11) inside the domain, and their sums add terms that each
+// stand far outside the double range while their ratios do not. Scaling
+// by a power of two is exact, so the representation costs no accuracy.
+#pragma once
+
+#include <cstdint>
+
+#include "double_double.h"
+
+namespace kelvaro::distribution {
+
+struct Scaled {
+  double mantissa = 0.0;
+  std::int64_t exponent = 0;
+};
+
+// m 2^e for any whole e: 0 far below the smallest double; the caller keeps
+// e small enough that no finite value overflows.
+double shifted(double m, std::int64_t e);
+
+// e^log as a mantissa within [0.7, 1.42] and an exponent: the mantissa is
+// e^(log - k ln 2), rounded once (0.6 ulp). A log of -inf gives 0.
+Scaled scaled_from_log(DoubleDouble log);
+
+// ln of a positive scaled value in two doubles, within 2e-23 + 3e-32 |ln|
+// absolute plus the mantissa's own error; -inf for 0.
+DoubleDouble log_of_scaled(Scaled value);
+
+// A positive scaled value rounded once to a double (subnormal or 0 below
+// the smallest double, +inf beyond the largest).
+double double_of_scaled(Scaled value);
+
+// 1 - value for a value at most about 1/2, rounded once: within 1 ulp of
+// a result that is at least 1/2.
+Scaled one_minus(Scaled value);
+
+// A sum of positive terms, compensated (Neumaier's two-sum on every
+// addition: the error stays within 2 ulp of the total however many terms
+// it takes, where a plain sum of a million terms could lose 1e-10), in a
+// binary scale that follows the largest term.
+class ScaledSum {
+ public:
+  void add(double mantissa, std::int64_t exponent);
+  void add(Scaled term) { add(term.mantissa, term.exponent); }
+  Scaled total() const;
+  // The running total's mantissa and exponent, for the stopping tests
+  // of the sums that feed it.
+  double mantissa() const { return sum_.hi + sum_.lo; }
+  std::int64_t exponent() const { return exponent_; }
+
+ private:
+  DoubleDouble sum_{};
+  std::int64_t exponent_ = 0;
+};
+
+}  // namespace kelvaro::distribution

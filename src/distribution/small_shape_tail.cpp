@@ -1,0 +1,114 @@
+#include "small_shape_tail.h"
+
+#include <cmath>
+
+#include "exponential_minus_one.h"
+#include "log_gamma.h"
+#include "poisson_term.h"
+
+namespace kelvaro::distribution {
+
+namespace {
+
+// Below y = 3/2 the series; above it Legendre's continued fraction takes
+// at most about 60 steps.
+constexpr double kContinuedFractionFrom = 1.5;
+constexpr double kSmallShapeSeriesUpTo = 0.2;
+// Q = a V is formed as V (a 2^600) 2^-600, exact for every a <= 1, so
+// that a subnormal a keeps its bits.
+constexpr double kShapeScale = 0x1p600;
+constexpr int kShapeScaleExponent = 600;
+
+Scaled times_shape(double v, double a) {
+  return {v * (a * kShapeScale), -kShapeScaleExponent};
+}
+
+// ln Gamma(1 + a) / a = -gamma + sum_{k>=2} (-1)^k zeta(k)/k a^(k-1) for
+// a <= 0.2, where 28 terms leave less than 1e-18 of the value
+// (scripts/make_small_shape_coefficients.py); above, ln Gamma(1 + a)
+// within 5e-17 absolute, which is 3e-16 of a at a = 0.2.
+double log_gamma_one_plus_over(double a) {
+  if (a > kSmallShapeSeriesUpTo) return log_gamma_one_plus({a, 0.0}).hi / a;
+  constexpr double c[] = {
+      -0x1.2788cfc6fb619p-1, 0x1.a51a6625307d3p-1,  -0x1.9a4d55beab2d7p-2,
+      0x1.151322ac7d848p-2,  -0x1.a8b9c17aa6149p-3, 0x1.5b40cb100c306p-3,
+      -0x1.2703a1dcea3aep-3, 0x1.010b36af86397p-3,  -0x1.c806706d57db4p-4,
+      0x1.9a01e385d5f8fp-4,  -0x1.748c33114c6d6p-4, 0x1.556ad63243bc4p-4,
+      -0x1.3b1d971fc5985p-4, 0x1.2496df8320c5fp-4,  -0x1.11133476e7fe0p-4,
+      0x1.00010064cdeb2p-4,  -0x1.e1e2d311e8abdp-5, 0x1.c71ce3a20b419p-5,
+      -0x1.af28a1b5688a0p-5, 0x1.9999b3352d5bap-5,  -0x1.86186db77bfbfp-5,
+      0x1.745d1d1778df9p-5,  -0x1.642c88591b66dp-5, 0x1.555556aaafdcdp-5,
+      -0x1.47ae151eb9fb7p-5, 0x1.3b13b189d925ep-5,  -0x1.2f684c00002bcp-5,
+      0x1.24924936db7bcp-5,
+  };
+  double sum = 0.0;
+  for (int k = 27; k >= 0; --k) sum = sum * a + c[k];
+  return sum;
+}
+
+// y < 3/2: with t = a ln y - ln Gamma(1 + a),
+//   Q(a, y) = 1 - e^t + e^t a sum_{k>=1} (-1)^(k+1) y^k / (k! (a + k))
+//           = a V,  V = -(t/a) expm1(t)/t + e^t S,
+// so that no 1 - P is ever formed and a as small as 2^-1074 keeps its
+// relative accuracy. The alternating S loses at most a factor 2 to
+// cancellation for y < 3/2 and stops below 2^-60 of its value; -t/a and
+// S have the same sign except where y > 0.56, and there -t/a is at most
+// 2.6 times V (at y = 1), so V keeps 3e-16.
+Scaled series_tail(double a, double x) {
+  const double y = 0.5 * x;
+  const double log_y = HalfMean(x).log().hi;
+  const double t_over_a = log_y - log_gamma_one_plus_over(a);
+  const double t = a * t_over_a;
+  double series = 0.0;
+  double power = 1.0;  // y^k / k!
+  for (int k = 1; k < 60; ++k) {
+    power *= y / k;
+    const double term = power / (a + k);
+    series += (k % 2 == 1) ? term : -term;
+    if (term < 0x1p-60 * series) break;
+  }
+  const double expm1_over_t = t == 0.0 ? 1.0 : exponential_minus_one(t) / t;
+  const double v =
+      -t_over_a * expm1_over_t + (1.0 + exponential_minus_one(t)) * series;
+  return times_shape(v, a);
+}
+
+// y >= 3/2: Gamma(a, y) = e^-y y^a h with Legendre's continued fraction
+//   h = 1/(y + 1 - a - 1 (1 - a)/(y + 3 - a - 2 (2 - a)/(y + 5 - a - ...))),
+// by the modified Lentz method, which stops where a step changes h by
+// less than 2^-54; then Q = g(a, y) a h, g the gamma density of
+// log_poisson_term (1e-16). Each step rounds a few times; measured
+// against mpmath the result stays within 4e-16.
+Scaled continued_fraction_tail(double a, double x) {
+  const double y = 0.5 * x;
+  constexpr double tiny = 0x1p-1000;
+  double b = y + 1.0 - a;
+  double c = 1.0 / tiny;
+  double d = 1.0 / b;
+  double h = d;
+  for (int i = 1; i < 1000; ++i) {
+    const double an = -i * (i - a);
+    b += 2.0;
+    d = an * d + b;
+    if (std::fabs(d) < tiny) d = tiny;
+    c = b + an / c;
+    if (std::fabs(c) < tiny) c = tiny;
+    d = 1.0 / d;
+    const double delta = d * c;
+    h *= delta;
+    if (std::fabs(delta - 1.0) < 0x1p-54) break;
+  }
+  Scaled density = scaled_from_log(log_poisson_term({a, 0.0}, HalfMean(x)));
+  const Scaled scaled = times_shape(density.mantissa * h, a);
+  return {scaled.mantissa, scaled.exponent + density.exponent};
+}
+
+}  // namespace
+
+Scaled small_shape_upper_tail(double a, double x) {
+  if (a == 1.0) return scaled_from_log({-0.5 * x, 0.0});
+  if (0.5 * x >= kContinuedFractionFrom) return continued_fraction_tail(a, x);
+  return series_tail(a, x);
+}
+
+}  // namespace kelvaro::distribution
