@@ -46,10 +46,20 @@ TEST(ParseOptions, DefaultsLogNorm0ToTheChiSquareNormaliser) {
 
 TEST(ParseOptions, TakesTheDensityModeWithDfAlone) {
   const Options density = parse({"--ncx2pdf", "--df", "3.5", "in.txt"});
-  EXPECT_TRUE(density.ncx2pdf);
+  EXPECT_EQ(density.mode, Mode::ncx2pdf);
   EXPECT_FALSE(density.log);
   EXPECT_EQ(density.df, 3.5);
   EXPECT_TRUE(parse({"--ncx2pdf", "--log", "--df=2"}).log);
+}
+
+TEST(ParseOptions, TakesTheDistributionFunctionModeWithItsTails) {
+  const Options lower = parse({"--ncx2cdf", "--df", "3.5"});
+  EXPECT_EQ(lower.mode, Mode::ncx2cdf);
+  EXPECT_FALSE(lower.upper);
+  const Options upper = parse({"--upper", "--ncx2cdf", "--log", "--df=0"});
+  EXPECT_TRUE(upper.upper);
+  EXPECT_TRUE(upper.log);
+  EXPECT_EQ(upper.df, 0.0);
 }
 
 TEST(ParseOptions, HelpNeedsNoOtherOption) {
@@ -83,7 +93,20 @@ const RefusedCommandLine kRefusedCommandLines[] = {
      "--log-norm0 is not used with --ncx2pdf, which sums the density to "
      "full accuracy by itself"},
     {{"--log", "--df", "1", "--max-sum", "1", "--tol", "1"},
-     "--log is only used with --ncx2pdf"},
+     "--log is only used with --ncx2pdf or --ncx2cdf"},
+    {{"--ncx2cdf", "--df", "1", "--tol", "1"},
+     "--tol is not used with --ncx2cdf, which sums the distribution function "
+     "to full accuracy by itself"},
+    {{"--ncx2cdf", "--df", "1", "--max-sum", "1"},
+     "--max-sum is not used with --ncx2cdf, which sums the distribution "
+     "function to full accuracy by itself"},
+    {{"--ncx2cdf", "--df", "1", "--log-norm0", "1"},
+     "--log-norm0 is not used with --ncx2cdf, which sums the distribution "
+     "function to full accuracy by itself"},
+    {{"--ncx2pdf", "--upper", "--df", "1"},
+     "--upper is only used with --ncx2cdf"},
+    {{"--ncx2pdf", "--ncx2cdf", "--df", "1"},
+     "--ncx2pdf and --ncx2cdf exclude each other"},
 };
 
 TEST(ParseOptions, RefusesMissingUnknownAndNonNumericOptions) {

@@ -15,6 +15,7 @@
 #include "host_messages.h"
 #include "log_gamma.h"
 #include "ncx2_density.h"
+#include "ncx2_distribution.h"
 #include "number_text.h"
 #include "test_names.h"
 
@@ -117,6 +118,43 @@ TEST(KelvaroRun, PrintsTheAccurateDensitiesWithNcx2pdf) {
   EXPECT_NEAR(expected[4], 4.8481212333115698e-36, 4.9e-50);
 }
 
+// --ncx2cdf prints the distribution function, its upper tail with
+// --upper and the logarithm with --log, to the last bit of the core's.
+TEST(KelvaroRun, PrintsBothTailsOfTheDistributionWithNcx2cdf) {
+  using distribution::Form;
+  using distribution::Tail;
+  const double x[] = {0.1, 1, 5, 20, 100};
+  const double lambda[] = {5, 5, 5, 50, 500};
+  struct Variant {
+    const char* options;
+    Tail tail;
+    Form form;
+  };
+  const Variant variants[] = {
+      {"", Tail::lower, Form::probability},
+      {" --upper", Tail::upper, Form::probability},
+      {" --log", Tail::lower, Form::log_probability},
+      {" --upper --log", Tail::upper, Form::log_probability},
+  };
+  for (const Variant& variant : variants) {
+    const Outcome run =
+        run_kelvaro(std::string("--ncx2cdf --df 3.5") + variant.options + " '" +
+                    kExampleFile + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<double> expected;
+    for (int i = 0; i < 5; ++i) {
+      expected.push_back(distribution::ncx2_distribution(
+          x[i], 3.5, lambda[i], variant.tail, variant.form));
+    }
+    EXPECT_EQ(densities_of(run.out), expected) << variant.options;
+  }
+  // mpmath at 40 digits: the lower tail far below the mean, which 1 minus
+  // the upper tail could not give.
+  EXPECT_NEAR(distribution::ncx2_distribution(100, 3.5, 500, Tail::lower,
+                                              Form::probability),
+              7.7163513590743339e-36, 2e-50);
+}
+
 TEST(KelvaroRun, ReadsStandardInputLikeAFile) {
   const std::string samples = read_file(kExampleFile);
   const Outcome from_file =
@@ -181,6 +219,10 @@ const BadRun kBadRuns[] = {
      "1 5\n",
      "kelvaro-run: input 4 (MAX_SUM) must be a number from 0 to 2147483647 "
      "after truncation toward zero (kelvaro:maxSum)\n"},
+    {"series option in the distribution mode",
+     "--ncx2cdf --df 3.5 --max-sum 10", "",
+     "kelvaro-run: --max-sum is not used with --ncx2cdf, which sums the "
+     "distribution function to full accuracy by itself\n"},
     {"series option in the density mode", "--ncx2pdf --df 3.5 --tol 1e-12",
      "1 5\n",
      "kelvaro-run: --tol is not used with --ncx2pdf, which sums the density "

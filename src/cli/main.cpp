@@ -13,6 +13,7 @@
 #include "module_call.h"
 #include "module_entry.h"
 #include "ncx2_density.h"
+#include "ncx2_distribution.h"
 #include "number_text.h"
 #include "options.h"
 #include "sample_input.h"
@@ -42,17 +43,27 @@ void write_text(const std::string& text, std::FILE* stream) {
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-// --ncx2pdf: the density core itself, with no module or host in between.
-void write_ncx2_densities(const kelvaro::cli::Options& options) {
+// --ncx2pdf and --ncx2cdf: the distribution's core itself, with no module
+// or host in between.
+void write_distribution_values(const kelvaro::cli::Options& options) {
   using namespace kelvaro::distribution;
+  using kelvaro::cli::Mode;
   const kelvaro::cli::Samples samples =
       kelvaro::cli::read_sample_input(options.file);
-  std::vector<double> densities(samples.x.size());
-  ncx2_densities({samples.x.data(), 1}, {&options.df, 0},
-                 {samples.lambda.data(), 1}, densities.size(),
-                 options.log ? Scale::log_density : Scale::density,
-                 densities.data());
-  kelvaro::cli::write_number_lines(densities.data(), densities.size(), stdout);
+  std::vector<double> values(samples.x.size());
+  const Operand x{samples.x.data(), 1};
+  const Operand df{&options.df, 0};
+  const Operand lambda{samples.lambda.data(), 1};
+  if (options.mode == Mode::ncx2pdf) {
+    ncx2_densities(x, df, lambda, values.size(),
+                   options.log ? Scale::log_density : Scale::density,
+                   values.data());
+  } else {
+    ncx2_distributions(
+        x, df, lambda, values.size(), options.upper ? Tail::upper : Tail::lower,
+        options.log ? Form::log_probability : Form::probability, values.data());
+  }
+  kelvaro::cli::write_number_lines(values.data(), values.size(), stdout);
 }
 
 }  // namespace
@@ -66,8 +77,8 @@ int main(int argc, char* argv[]) {
       std::fputs(options.help ? kUsage : kVersion, stdout);
       return 0;
     }
-    if (options.ncx2pdf) {
-      write_ncx2_densities(options);
+    if (options.mode != Mode::series) {
+      write_distribution_values(options);
       return std::fflush(stdout) == 0 ? 0 : cannot_write();
     }
     // Before the samples are read: a missing module must not wait for

@@ -13,11 +13,13 @@ const char kUsage[] =
     "usage: kelvaro-run --df DF --max-sum MAX_SUM --tol TOL "
     "[--log-norm0 LOG_NORM0] [FILE]\n"
     "       kelvaro-run --ncx2pdf --df DF [--log] [FILE]\n"
+    "       kelvaro-run --ncx2cdf --df DF [--upper] [--log] [FILE]\n"
     "\n"
     "Evaluates the kelvaro series once for all samples of FILE (standard\n"
     "input when FILE is missing or -) and prints one density per line.\n"
     "With --ncx2pdf it prints the noncentral chi-square density itself,\n"
-    "accurate to about 1e-14 relative, instead of the series.\n"
+    "accurate to about 1e-14 relative, instead of the series, and with\n"
+    "--ncx2cdf the distribution function, P(X <= x), accurate alike.\n"
     "Each line of FILE holds one sample, 'x lambda', separated by blanks or\n"
     "one comma; blank lines and lines starting with # are skipped.\n"
     "\n"
@@ -31,8 +33,14 @@ const char kUsage[] =
     "                          noncentrality lambda at x, in the conventions\n"
     "                          of Octave's ncx2pdf; takes neither --max-sum,\n"
     "                          --tol nor --log-norm0\n"
-    "  --log                   with --ncx2pdf: the natural logarithm of the\n"
-    "                          density, finite where the density underflows\n"
+    "  --ncx2cdf               the distribution function with DF degrees of\n"
+    "                          freedom and noncentrality lambda at x, in the\n"
+    "                          conventions of Octave's ncx2cdf; takes neither\n"
+    "                          --max-sum, --tol nor --log-norm0\n"
+    "  --upper                 with --ncx2cdf: the upper tail P(X > x),\n"
+    "                          summed by itself, accurate where it is tiny\n"
+    "  --log                   with --ncx2pdf or --ncx2cdf: the natural\n"
+    "                          logarithm, finite where the value underflows\n"
     "  --help                  show this text\n"
     "  --version               show the version of kelvaro\n"
     "\n"
@@ -57,7 +65,8 @@ struct NumericOption {
   std::string_view name;
   std::optional<double> NumericOptions::*value;
   Use series;
-  Use ncx2pdf;
+  // In the distribution's modes, --ncx2pdf and --ncx2cdf.
+  Use distribution;
 };
 
 constexpr NumericOption kNumericOptions[] = {
@@ -95,10 +104,16 @@ Options parse_options(int argc, const char* const argv[]) {
       options.help = true;
     } else if (argument == "--version") {
       options.version = true;
-    } else if (argument == "--ncx2pdf") {
-      options.ncx2pdf = true;
+    } else if (argument == "--ncx2pdf" || argument == "--ncx2cdf") {
+      const Mode mode = argument == "--ncx2pdf" ? Mode::ncx2pdf : Mode::ncx2cdf;
+      if (options.mode != Mode::series && options.mode != mode) {
+        throw InputError("--ncx2pdf and --ncx2cdf exclude each other");
+      }
+      options.mode = mode;
     } else if (argument == "--log") {
       options.log = true;
+    } else if (argument == "--upper") {
+      options.upper = true;
     } else if (argument.substr(0, 2) == "--") {
       const std::size_t equals = argument.find('=');
       const std::string_view name = argument.substr(0, equals);
@@ -124,23 +139,30 @@ Options parse_options(int argc, const char* const argv[]) {
   }
   if (options.help || options.version) return options;
 
-  if (options.log && !options.ncx2pdf) {
-    throw InputError("--log is only used with --ncx2pdf");
+  const bool distribution = options.mode != Mode::series;
+  if (options.log && !distribution) {
+    throw InputError("--log is only used with --ncx2pdf or --ncx2cdf");
   }
+  if (options.upper && options.mode != Mode::ncx2cdf) {
+    throw InputError("--upper is only used with --ncx2cdf");
+  }
+  const std::string mode_text =
+      options.mode == Mode::ncx2cdf
+          ? "--ncx2cdf, which sums the distribution function"
+          : "--ncx2pdf, which sums the density";
   for (const NumericOption& option : kNumericOptions) {
-    const Use use = options.ncx2pdf ? option.ncx2pdf : option.series;
+    const Use use = distribution ? option.distribution : option.series;
     const bool given = (values.*option.value).has_value();
     if (use == Use::required && !given) {
       throw InputError("missing required option " + std::string(option.name));
     }
     if (use == Use::refused && given) {
-      throw InputError(std::string(option.name) +
-                       " is not used with --ncx2pdf, which sums the density "
-                       "to full accuracy by itself");
+      throw InputError(std::string(option.name) + " is not used with " +
+                       mode_text + " to full accuracy by itself");
     }
   }
   options.df = *values.df;
-  if (options.ncx2pdf) return options;
+  if (distribution) return options;
   options.max_sum = *values.max_sum;
   options.tol = *values.tol;
   // The project's own ln Gamma, so that every build starts the series from

@@ -5,7 +5,11 @@
 
 namespace kelvaro::cli {
 
+// The series of the module, or one of the distribution's own functions.
+enum class Mode { series, ncx2pdf, ncx2cdf };
+
 struct Options {
+  Mode mode = Mode::series;
   double df = 0.0;
   double max_sum = 0.0;
   double tol = 0.0;
@@ -14,10 +18,12 @@ struct Options {
   double log_norm0 = 0.0;
   // Empty or "-" for standard input.
   std::string file;
-  // --ncx2pdf: the accurate density instead of the series, or with --log
-  // its logarithm; the series' own options are refused then.
-  bool ncx2pdf = false;
+  // --ncx2pdf and --ncx2cdf: the accurate density or distribution function
+  // instead of the series, with --log its logarithm and with --upper (the
+  // distribution function only) the upper tail; the series' own options
+  // are refused then.
   bool log = false;
+  bool upper = false;
   bool help = false;
   bool version = false;
 };
