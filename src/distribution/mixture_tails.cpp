@@ -131,9 +131,9 @@ Window window(double a, double x, double lambda, bool lower) {
   // ln u falls at least as fast as ln g, whose curvature is 1/(a + n + 1):
   // 9 standard deviations are e^-40.
   const double half_width = 9.0 * std::sqrt(a + peak + 1.0) + 4.0;
-  constexpr double most = static_cast<double>(kMostTerms);
-  return {static_cast<std::int64_t>(std::min(peak, most)),
-          static_cast<std::int64_t>(std::min(half_width, most))};
+  // Both below 2^51: the caller keeps a + y + mu below 2^50.
+  return {static_cast<std::int64_t>(peak),
+          static_cast<std::int64_t>(half_width)};
 }
 
 }  // namespace

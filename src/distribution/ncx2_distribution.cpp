@@ -1,5 +1,6 @@
 #include "ncx2_distribution.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -100,7 +101,11 @@ double evaluate(double x, double df, double delta, Tail tail, Form form) {
   const TailValue p = tail_probability(x + 0.0, df + 0.0, delta + 0.0, tail);
   if (std::isnan(p.summed.mantissa)) return kNaN;
   if (!p.complement) {
-    if (form == Form::log_probability) return log_of_scaled(p.summed).hi;
+    // The two-double logarithm of 1 is 2e-24, not 0: a probability's
+    // logarithm is held at or below 0.
+    if (form == Form::log_probability) {
+      return std::min(log_of_scaled(p.summed).hi, 0.0);
+    }
     return double_of_scaled(p.summed);
   }
   const double other = double_of_scaled(p.summed);

@@ -18,15 +18,16 @@
 %! assert (! isempty (strfind (get_help_text ("kelvaro"), "log_norm0")));
 
 %!test
-%! [folder, ~, extension] = fileparts (which ("kelvaro_ncx2pdf"));
-%! assert (extension, ".m");
-%! try
-%!   kelvaro_ncx2pdf (1, 3, 2);
-%!   error ("no error");
-%! catch err
-%!   assert (err.identifier, "kelvaro:notBuilt");
-%!   assert (! isempty (regexp (err.message, ...
-%!           ['^kelvaro_ncx2pdf: .*kelvaro_ncx2pdf\.mex is missing from .*' ...
-%!            folder])));
-%! end_try_catch
-%! assert (! isempty (strfind (get_help_text ("kelvaro_ncx2pdf"), "realmin")));
+%! for name = {"kelvaro_ncx2pdf", "kelvaro_ncx2cdf"}
+%!   [folder, ~, extension] = fileparts (which (name{1}));
+%!   assert (extension, ".m");
+%!   try
+%!     feval (name{1}, 1, 3, 2);
+%!     error ("no error");
+%!   catch err
+%!     assert (err.identifier, "kelvaro:notBuilt");
+%!     assert (! isempty (regexp (err.message, ...
+%!             ['^' name{1} ': .*' name{1} '\.mex is missing from .*' folder])));
+%!   end_try_catch
+%!   assert (! isempty (strfind (get_help_text (name{1}), "realmin")));
+%! endfor

@@ -38,21 +38,28 @@ for setting = {{3.5, 1000, 1e-12}, {3.5, 200000, 1e-300}, {10, 40, 1e-12}}
 endfor
 printf ("same bits as the CMake build's kelvaro.mex\n");
 
-[folder, ~, extension] = fileparts (which ("kelvaro_ncx2pdf"));
-assert (extension, ".mex");
-assert (strncmp (folder, scratch, numel (scratch)));
-copyfile (fullfile (cmake_module_dir, "kelvaro_ncx2pdf.mex"), ...
-          fullfile (reference_dir, "kelvaro_ncx2pdf_cmake.mex"));
-for scale = {{}, {"log"}}
-  packaged = kelvaro_ncx2pdf (x, 3.5, lambda, scale{1}{:});
-  built = kelvaro_ncx2pdf_cmake (x, 3.5, lambda, scale{1}{:});
-  assert (typecast (packaged, "uint64"), typecast (built, "uint64"));
+## The distribution's modules, each against the CMake build's, in every
+## form it takes.
+forms = {"kelvaro_ncx2pdf", {{}, {"log"}};
+         "kelvaro_ncx2cdf", {{}, {"upper"}, {"log"}, {"upper", "log"}}};
+for row = 1:rows (forms)
+  [name, options] = forms{row, :};
+  [folder, ~, extension] = fileparts (which (name));
+  assert (extension, ".mex");
+  assert (strncmp (folder, scratch, numel (scratch)));
+  copyfile (fullfile (cmake_module_dir, [name ".mex"]), ...
+            fullfile (reference_dir, [name "_cmake.mex"]));
+  for option = options
+    packaged = feval (name, x, 3.5, lambda, option{1}{:});
+    built = feval ([name "_cmake"], x, 3.5, lambda, option{1}{:});
+    assert (typecast (packaged, "uint64"), typecast (built, "uint64"));
+  endfor
+  assert (test (name, "quiet", stdout));
+  assert (! isempty (strfind (help (name), "realmin")));
+  printf ("%s: the same bits, and its tests pass\n", name);
 endfor
-assert (test ("kelvaro_ncx2pdf", "quiet", stdout));
-printf ("kelvaro_ncx2pdf: the same bits, and its tests pass\n");
 
 assert (! isempty (strfind (help ("kelvaro"), "log_norm0")));
-assert (! isempty (strfind (help ("kelvaro_ncx2pdf"), "realmin")));
 assert (test ("kelvaro", "quiet", stdout));
 
 ## The demo draws into a figure that no display shows, with gnuplot where
@@ -65,6 +72,8 @@ close all;
 printf ("demo kelvaro drew its six curves\n");
 demo ("kelvaro_ncx2pdf");
 close all;
+demo ("kelvaro_ncx2cdf");
+close all;
 
 pkg ("uninstall", "-local", "kelvaro");
 assert (isempty (pkg ("list")));
@@ -72,4 +81,5 @@ assert (isempty (dir (fullfile (scratch, "packages", "kelvaro-*"))));
 assert (isempty (dir (fullfile (scratch, "arch", "kelvaro-*"))));
 assert (exist ("kelvaro") == 0);
 assert (exist ("kelvaro_ncx2pdf") == 0);
+assert (exist ("kelvaro_ncx2cdf") == 0);
 printf ("pkg uninstall removed kelvaro\n");
