@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kNegligible = 0x1p-60;
 constexpr std::int64_t kMostTerms = std::int64_t{1} << 27;
-constexpr double kRebaseAbove = 0x1p600;
 
 // Both sums' terms u(n) = g(a + n, y) A(n) are log-concave in n: g's
 // ratio y/(a + n + 1) falls, and the tails of the log-concave Poisson
@@ -33,29 +32,12 @@ bool rest_is_negligible(Scaled previous, Scaled term, const ScaledSum& sum) {
          term_in_sum * ratio <= kNegligible * (1.0 - ratio) * sum.mantissa();
 }
 
-// The Poisson tail A(n) as two doubles in the scale 2^exponent, kept
-// within [1, 2^600) as it grows.
-class PoissonTail {
- public:
-  explicit PoissonTail(Scaled start)
-      : value_{start.mantissa, 0.0}, exponent_(start.exponent) {}
-  void add(const PoissonTermRun& weight) {
-    value_ = double_double::add(
-        value_, shifted(weight.mantissa(), weight.exponent() - exponent_));
-    if (value_.hi > kRebaseAbove) {
-      value_ = double_double::scale(value_, 0x1p-600);
-      exponent_ += 600;
-    }
-  }
-  Scaled times(const PoissonTermRun& density) const {
-    return {density.mantissa() * value_.hi + density.mantissa() * value_.lo,
-            density.exponent() + exponent_};
-  }
-
- private:
-  DoubleDouble value_;
-  std::int64_t exponent_;
-};
+// u(n) = g(a + n, y) A(n), A the Poisson tail kept as a compensated sum
+// that follows its own scale: a step down from far above the Poisson mode
+// adds a weight 2^1000 times the tail so far.
+Scaled term_of(const PoissonTermRun& density, const ScaledSum& tail) {
+  return product(density.term(), tail.total());
+}
 
 // A sum of u(n) from start in direction step (+1: A = C, which gains
 // w(n + 1) a step up; -1: A = S, which gains w(n) a step down), to last
@@ -72,11 +54,12 @@ Segment sum_segment(double a, double x, double lambda, std::int64_t start,
                     int step, std::optional<std::int64_t> last) {
   PoissonTermRun density(a, x, start);
   PoissonTermRun weight(0.0, lambda, start);
-  PoissonTail tail(step > 0 ? poisson_at_most(start, lambda)
-                            : poisson_above(start, lambda));
+  ScaledSum tail;
+  tail.add(step > 0 ? poisson_at_most(start, lambda)
+                    : poisson_above(start, lambda));
   ScaledSum sum;
   Segment segment{};
-  Scaled previous = tail.times(density);
+  Scaled previous = term_of(density, tail);
   sum.add(previous);
   segment.first = previous;
   for (std::int64_t taken = 1;; ++taken) {
@@ -89,14 +72,15 @@ Segment sum_segment(double a, double x, double lambda, std::int64_t start,
     if (step > 0) {
       density.step_up();
       weight.step_up();
-      tail.add(weight);
+      tail.add(weight.term());
     } else {
-      tail.add(weight);
+      tail.add(weight.term());
       density.step_down();
       weight.step_down();
     }
-    const Scaled term = tail.times(density);
+    const Scaled term = term_of(density, tail);
     sum.add(term);
+    if (std::isnan(sum.mantissa())) break;
     if (taken == 1) segment.second = term;
     if (!last && rest_is_negligible(previous, term, sum)) break;
     previous = term;
@@ -107,8 +91,10 @@ Segment sum_segment(double a, double x, double lambda, std::int64_t start,
 
 // The behind of a segment is negligible where the ratio going backwards,
 // first/second, which bounds every ratio further back, is below 1 and the
-// rest it bounds is below 2^-60 of the sum.
+// rest it bounds is below 2^-60 of the sum. A NaN sum (no term of the
+// domain's gives one) ends the extensions, and is the result.
 bool behind_is_negligible(const Segment& segment, const ScaledSum& sum) {
+  if (std::isnan(sum.mantissa())) return true;
   if (!(segment.second.mantissa > 0.0)) return segment.first.mantissa == 0.0;
   return rest_is_negligible(segment.second, segment.first, sum);
 }
@@ -131,7 +117,7 @@ Window window(double a, double x, double lambda, bool lower) {
   // ln u falls at least as fast as ln g, whose curvature is 1/(a + n + 1):
   // 9 standard deviations are e^-40.
   const double half_width = 9.0 * std::sqrt(a + peak + 1.0) + 4.0;
-  // Both below 2^51: the caller keeps a + y + mu below 2^50.
+  // Both below 2^43: the caller keeps a + y + mu below 2^42.
   return {static_cast<std::int64_t>(peak),
           static_cast<std::int64_t>(half_width)};
 }

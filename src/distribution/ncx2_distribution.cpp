@@ -5,9 +5,12 @@
 #include <limits>
 #include <optional>
 
+#include "constants.h"
+#include "exponential.h"
 #include "exponential_minus_one.h"
 #include "gamma_tails.h"
 #include "log_double_double.h"
+#include "logarithm.h"
 #include "mixture_tails.h"
 #include "precision_scope.h"
 
@@ -16,7 +19,7 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kLargestHalfSum = 0x1p50;
+constexpr double kLargestHalfSum = 0x1p42;
 
 constexpr Scaled kZero{0.0, 0};
 constexpr Scaled kOne{1.0, 0};
@@ -25,9 +28,7 @@ Scaled of_tail(Tail tail, Scaled lower, Scaled upper) {
   return tail == Tail::lower ? lower : upper;
 }
 
-// F or Q where neither is summed: ncx2cdf's special values, and the point
-// mass e^(-delta/2) of df = 0 at x = 0, whose complement is formed as
-// -expm1(-delta/2) so that it keeps its digits for small delta.
+// F or Q where neither is summed: ncx2cdf's special values.
 std::optional<Scaled> boundary_tail(double x, double df, double delta,
                                     Tail tail) {
   if (std::isnan(x) || std::isnan(df) || std::isnan(delta)) {
@@ -40,12 +41,7 @@ std::optional<Scaled> boundary_tail(double x, double df, double delta,
   if (x == kInfinity || (df == 0.0 && delta == 0.0)) {
     return of_tail(tail, kOne, kZero);
   }
-  if (x == 0.0) {
-    if (df > 0.0) return of_tail(tail, kZero, kOne);
-    const double half = -0.5 * delta;
-    return of_tail(tail, scaled_from_log({half, 0.0}),
-                   Scaled{-exponential_minus_one(half), 0});
-  }
+  if (x == 0.0 && df > 0.0) return of_tail(tail, kZero, kOne);
   if (0.5 * df + 0.5 * x + 0.5 * delta > kLargestHalfSum) {
     return Scaled{kNaN, 0};
   }
@@ -96,9 +92,31 @@ TailValue tail_probability(double x, double df, double delta, Tail tail) {
   return {second_value, second != tail};
 }
 
+// The point mass e^(-delta/2) of df = 0 at x = 0, and its complement
+// -expm1(-delta/2), which keeps its digits for small delta: formed here,
+// since ln F = -delta/2 reaches -8.9e307, beyond any binary scale, and
+// ln Q for delta below 2^-50 is ln(delta/2) within 2^-51, even where
+// delta/2 is below the smallest subnormal.
+double point_mass_tail(double delta, Tail tail, Form form) {
+  const double half = -0.5 * delta;
+  if (tail == Tail::lower) {
+    return form == Form::log_probability ? half : exponential(half);
+  }
+  const double upper = -exponential_minus_one(half);
+  if (form == Form::probability) return upper;
+  if (delta < 0x1p-50) return logarithm(delta) - ln2.hi;
+  return logarithm(upper);
+}
+
 double evaluate(double x, double df, double delta, Tail tail, Form form) {
   // -0 is 0, as the host's comparisons have it.
-  const TailValue p = tail_probability(x + 0.0, df + 0.0, delta + 0.0, tail);
+  x += 0.0;
+  df += 0.0;
+  delta += 0.0;
+  if (x == 0.0 && df == 0.0 && delta > 0.0 && delta < kInfinity) {
+    return point_mass_tail(delta, tail, form);
+  }
+  const TailValue p = tail_probability(x, df, delta, tail);
   if (std::isnan(p.summed.mantissa)) return kNaN;
   if (!p.complement) {
     // The two-double logarithm of 1 is 2e-24, not 0: a probability's

@@ -20,8 +20,8 @@ enum class Form { probability, log_probability };
 //   x < 0: F = 0; x = +inf: F = 1; delta = +inf (x finite): F = 0;
 //   x = 0: F = exp(-delta/2) for df = 0 (its point mass), else 0;
 //   df = delta = 0: F = 1 for x >= 0;
-//   df/2 + x/2 + delta/2 above 2^50 (1.1e15, far beyond the domain),
-//   where the sums would take too long: NaN.
+//   df/2 + x/2 + delta/2 above 2^42 (4.4e12, beyond the domain's
+//   5.1e11), where the sums would take more than a second: NaN.
 // Q is 1 - F in each case. ln F and ln Q are finite wherever the
 // probability is positive, however far it lies below the smallest double.
 double ncx2_distribution(double x, double df, double delta, Tail tail,

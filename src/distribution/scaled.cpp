@@ -18,6 +18,9 @@ namespace {
 // below -1700 leaves less than the smallest subnormal.
 constexpr std::int64_t kNegligibleShift = -1700;
 constexpr double kRebaseAbove = 0x1p600;
+// Below e^-(2^60) the exponent would not fit its 64 bits; no sum comes
+// near it (the distribution's logarithms stay above -2^44).
+constexpr double kLowestLog = 0x1p60;
 
 }  // namespace
 
@@ -31,7 +34,7 @@ double shifted(double m, std::int64_t e) {
 // to 2^-106 relative for |k| < 2^53, and the reduced argument lies within
 // [-0.35, 0.35].
 Scaled scaled_from_log(DoubleDouble log) {
-  if (log.hi == -std::numeric_limits<double>::infinity()) return {};
+  if (!(log.hi > -kLowestLog)) return {};
   const double k = std::nearbyint(log.hi / ln2.hi);
   const DoubleDouble k_ln2 = add(two_product(k, ln2.hi), k * ln2.lo);
   const DoubleDouble reduced = sub(log, k_ln2);
@@ -62,9 +65,33 @@ double double_of_scaled(Scaled value) {
 
 Scaled one_minus(Scaled value) { return {1.0 - double_of_scaled(value), 0}; }
 
-void ScaledSum::add(double mantissa, std::int64_t exponent) {
-  if (std::isnan(mantissa)) sum_ = {mantissa, 0.0};
-  if (!(mantissa > 0.0)) return;
+namespace {
+
+// The mantissa brought within [1, 2), exactly; finite positive values only.
+Scaled normalized(double mantissa, std::int64_t exponent) {
+  const int e = binary_exponent(mantissa);
+  return {scale_by_power_of_two(mantissa, -e), exponent + e};
+}
+
+}  // namespace
+
+Scaled product(Scaled a, Scaled b) {
+  if (!(a.mantissa > 0.0 && b.mantissa > 0.0) ||
+      !(std::isfinite(a.mantissa) && std::isfinite(b.mantissa))) {
+    return {a.mantissa * b.mantissa, 0};
+  }
+  const Scaled left = normalized(a.mantissa, a.exponent);
+  const Scaled right = normalized(b.mantissa, b.exponent);
+  return {left.mantissa * right.mantissa, left.exponent + right.exponent};
+}
+
+void ScaledSum::add(double term_mantissa, std::int64_t term_exponent) {
+  if (!std::isfinite(term_mantissa)) {
+    sum_ = {std::numeric_limits<double>::quiet_NaN(), 0.0};
+    return;
+  }
+  if (!(term_mantissa > 0.0)) return;
+  const auto [mantissa, exponent] = normalized(term_mantissa, term_exponent);
   if (sum_.hi == 0.0) {
     sum_ = {mantissa, 0.0};
     exponent_ = exponent;

@@ -20,8 +20,13 @@ struct Scaled {
 // e small enough that no finite value overflows.
 double shifted(double m, std::int64_t e);
 
+// The product a b with its mantissa normalized, exact but for the one
+// rounding of the product of the mantissas.
+Scaled product(Scaled a, Scaled b);
+
 // e^log as a mantissa within [0.7, 1.42] and an exponent: the mantissa is
-// e^(log - k ln 2), rounded once (0.6 ulp). A log of -inf gives 0.
+// e^(log - k ln 2), rounded once (0.6 ulp). A log of -inf, or below
+// -2^60, gives 0.
 Scaled scaled_from_log(DoubleDouble log);
 
 // ln of a positive scaled value in two doubles, within 2e-23 + 3e-32 |ln|
@@ -39,7 +44,9 @@ Scaled one_minus(Scaled value);
 // A sum of positive terms, compensated (Neumaier's two-sum on every
 // addition: the error stays within 2 ulp of the total however many terms
 // it takes, where a plain sum of a million terms could lose 1e-10), in a
-// binary scale that follows the largest term.
+// binary scale that follows the largest term. Each term is normalized
+// before it is shifted into the sum's scale, so that neither overflows
+// whatever the terms' own scales; a NaN term makes the total NaN.
 class ScaledSum {
  public:
   void add(double mantissa, std::int64_t exponent);

@@ -23,8 +23,9 @@
 %   normal double (within 1e-14 relative plus 2^-1074 where it is
 %   subnormal), and the logarithm within 1e-14*max (1, abs (log_p))
 %   wherever the probability is positive, however far below realmin.
-%   Every processor gives the same bits. Beyond df/2 + x/2 + delta/2 = 2^50
-%   (1.1e15), where the sums would take too long, the result is NaN.
+%   Every processor gives the same bits. Beyond df/2 + x/2 + delta/2 = 2^42
+%   (4.4e12), where the sums would take more than a second, the result is
+%   NaN.
 %
 %   Special values, as in the statistics package's ncx2cdf:
 %     NaN in any input, df < 0 or delta < 0: NaN (also df = Inf);

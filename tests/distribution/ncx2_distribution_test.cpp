@@ -76,8 +76,8 @@ const SpecialValue kSpecialValues[] = {
     {0, 0, 2, 0.36787944117144233},  // the point mass e^-1 of df = 0
     {0, -0.0, 2, 0.36787944117144233},
     {1, 0, 0, 1},        // all of the mass at 0
-    {2e15, 3, 4, 1},     // x/2 just below 2^50
-    {3e15, 3, 4, kNaN},  // beyond the sums' reach
+    {8e12, 3, 4, 1},     // x/2 just below 2^42
+    {9e12, 3, 4, kNaN},  // beyond the sums' reach
     {1, 3, 1e300, kNaN},
     {2, 2, 0, 0.63212055882855767},  // the central 1 - e^-1
 };
