@@ -31,15 +31,23 @@ Scaled upper_sum(double a, double x) {
 
 }  // namespace
 
+// For a > 1 the median lies within [a - 1/3, a], so Q(a, y) >= Q(1, 1) =
+// 0.37 for y < a and 1 - P costs under a bit there. Below a = 1 the
+// upper tail may be small on either side of a (a E1(y) for tiny a), so it
+// is always summed by itself, and P is 1 - Q only where Q <= 1/2.
 Scaled central_lower_tail(double a, double x) {
   if (a == 0.0) return {1.0, 0};
+  if (a <= 1.0) {
+    const Scaled upper = small_shape_upper_tail(a, x);
+    return double_of_scaled(upper) <= 0.5 ? one_minus(upper) : lower_sum(a, x);
+  }
   if (0.5 * x < a) return lower_sum(a, x);
   return one_minus(upper_sum(a, x));
 }
 
 Scaled central_upper_tail(double a, double x) {
   if (a == 0.0) return {};
-  if (0.5 * x < a) return one_minus(lower_sum(a, x));
+  if (a > 1.0 && 0.5 * x < a) return one_minus(lower_sum(a, x));
   return upper_sum(a, x);
 }
 
