@@ -15,8 +15,8 @@ bash scripts/install-deps.sh libsleef-dev octave-statistics
 build=build/bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKELVARO_BUILD_TESTS=OFF \
   >/dev/null
-cmake --build "$build" -j2 --target series_bench density_bench kelvaro-run \
-  kelvaro_octave
+cmake --build "$build" -j2 --target series_bench density_bench \
+  distribution_bench kelvaro-run kelvaro_octave
 flags=$(grep -o -w -E 'avx512f|avx2|fma' /proc/cpuinfo | sort -u | xargs)
 echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores," \
   "flags: ${flags:-none of avx2, avx512f, fma}"
@@ -26,6 +26,10 @@ echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores," \
 
 echo
 "$build/bench/density_bench" --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true "$@"
+
+echo
+"$build/bench/distribution_bench" --benchmark_repetitions=3 \
   --benchmark_report_aggregates_only=true "$@"
 
 echo
