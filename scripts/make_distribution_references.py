@@ -102,6 +102,8 @@ def log_tail_rearranged(x, df, lam, upper):
     Octave help text and sixteen more)."""
     x, df, lam = mp.mpf(x), mp.mpf(df), mp.mpf(lam)
     a, y, mu = df / 2, x / 2, lam / 2
+    if lam == 0:
+        return mp.log(gamma_tail(a, y, upper))
 
     def log_g(b):
         return b * mp.log(y) - y - mp.loggamma(b + 1)

@@ -1,6 +1,7 @@
 // The central gamma distribution's tails P(a, y) and Q(a, y), y = x/2,
 // which are the central chi-square distribution's with df = 2a, each
-// summed directly where it is the smaller.
+// summed directly where it is the smaller. They take df itself, whose
+// half rounds where df is subnormal.
 #pragma once
 
 #include "scaled.h"
@@ -10,11 +11,11 @@ namespace kelvaro::distribution {
 // P(a, x/2) = sum_{k>=0} g(a + k, y), summed directly where y < a (for
 // a <= 1, where Q > 1/2), and 1 - Q where it is not;
 // g(b, y) = y^b e^-y / Gamma(b + 1). a >= 0, x > 0.
-Scaled central_lower_tail(double a, double x);
+Scaled central_lower_tail(double df, double x);
 
 // Q(a, x/2) = Q(a0, y) + sum_{j=1..m} g(a - j, y), a = a0 + m with
 // 0 < a0 <= 1, summed directly where y >= a or a <= 1, and 1 - P where
 // it is not; 0 for a = 0.
-Scaled central_upper_tail(double a, double x);
+Scaled central_upper_tail(double df, double x);
 
 }  // namespace kelvaro::distribution

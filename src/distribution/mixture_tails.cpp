@@ -127,7 +127,8 @@ Window window(double a, double x, double lambda, bool lower) {
 // Summed upwards, where C(n + 1) = C(n) + w(n + 1) only adds, from a
 // start below the peak; blocks below it are added until what lies behind
 // is negligible.
-Scaled mixture_lower_tail(double a, double x, double lambda) {
+Scaled mixture_lower_tail(double df, double x, double lambda) {
+  const double a = 0.5 * df;
   const Window w = window(a, x, lambda, true);
   std::int64_t start = std::max<std::int64_t>(0, w.peak - w.half_width);
   Segment segment = sum_segment(a, x, lambda, start, +1, std::nullopt);
@@ -145,12 +146,13 @@ Scaled mixture_lower_tail(double a, double x, double lambda) {
 // Summed downwards, where S(n - 1) = S(n) + w(n) only adds, from a start
 // above the peak; blocks above it are added until what lies behind is
 // negligible.
-Scaled mixture_upper_tail(double a, double x, double lambda) {
+Scaled mixture_upper_tail(double df, double x, double lambda) {
+  const double a = 0.5 * df;
   const Window w = window(a, x, lambda, false);
   std::int64_t start = w.peak + w.half_width;
   Segment segment = sum_segment(a, x, lambda, start, -1, std::nullopt);
   ScaledSum total;
-  total.add(central_upper_tail(a, x));
+  total.add(central_upper_tail(df, x));
   total.add(segment.sum);
   while (!behind_is_negligible(segment, total)) {
     const std::int64_t end = start + 1;

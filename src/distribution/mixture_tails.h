@@ -12,10 +12,10 @@
 
 namespace kelvaro::distribution {
 
-// F and Q for a >= 0, x > 0, lambda > 0 with a + x/2 + lambda/2 below
+// F and Q for df = 2a >= 0, x > 0, lambda > 0 with a + x/2 + lambda/2 below
 // 2^42; NaN (as the mantissa) where a sum would take more than 2^27 terms,
 // which the domain's sums stay far below.
-Scaled mixture_lower_tail(double a, double x, double lambda);
-Scaled mixture_upper_tail(double a, double x, double lambda);
+Scaled mixture_lower_tail(double df, double x, double lambda);
+Scaled mixture_upper_tail(double df, double x, double lambda);
 
 }  // namespace kelvaro::distribution

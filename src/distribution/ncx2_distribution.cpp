@@ -48,13 +48,13 @@ std::optional<Scaled> boundary_tail(double x, double df, double delta,
   return std::nullopt;
 }
 
-Scaled summed_tail(double a, double x, double delta, Tail tail) {
+Scaled summed_tail(double df, double x, double delta, Tail tail) {
   if (delta == 0.0) {
-    return tail == Tail::lower ? central_lower_tail(a, x)
-                               : central_upper_tail(a, x);
+    return tail == Tail::lower ? central_lower_tail(df, x)
+                               : central_upper_tail(df, x);
   }
-  return tail == Tail::lower ? mixture_lower_tail(a, x, delta)
-                             : mixture_upper_tail(a, x, delta);
+  return tail == Tail::lower ? mixture_lower_tail(df, x, delta)
+                             : mixture_upper_tail(df, x, delta);
 }
 
 // ln(1 - p) for 0 <= p <= 1/2: below 2^-20 as -(p + p^2/2 + p^3/3), whose
@@ -81,14 +81,13 @@ TailValue tail_probability(double x, double df, double delta, Tail tail) {
           boundary_tail(x, df, delta, tail)) {
     return {*boundary, false};
   }
-  const double a = 0.5 * df;
   const Tail first = x >= df + delta ? Tail::upper : Tail::lower;
   const Tail second = first == Tail::lower ? Tail::upper : Tail::lower;
-  const Scaled first_value = summed_tail(a, x, delta, first);
+  const Scaled first_value = summed_tail(df, x, delta, first);
   if (double_of_scaled(first_value) <= 0.5) {
     return {first_value, first != tail};
   }
-  const Scaled second_value = summed_tail(a, x, delta, second);
+  const Scaled second_value = summed_tail(df, x, delta, second);
   return {second_value, second != tail};
 }
 

@@ -14,13 +14,14 @@ namespace {
 // at most about 60 steps.
 constexpr double kContinuedFractionFrom = 1.5;
 constexpr double kSmallShapeSeriesUpTo = 0.2;
-// Q = a V is formed as V (a 2^600) 2^-600, exact for every a <= 1, so
-// that a subnormal a keeps its bits.
+// Q = a V is formed as V (2a 2^600) 2^-601, exact for every a <= 1, so
+// that a subnormal df = 2a keeps its bits; V itself depends on a only to
+// first order, where the rounding of a = df/2 costs nothing.
 constexpr double kShapeScale = 0x1p600;
-constexpr int kShapeScaleExponent = 600;
+constexpr int kShapeScaleExponent = 601;
 
-Scaled times_shape(double v, double a) {
-  return {v * (a * kShapeScale), -kShapeScaleExponent};
+Scaled times_shape(double v, double twice_a) {
+  return {v * (twice_a * kShapeScale), -kShapeScaleExponent};
 }
 
 // ln Gamma(1 + a) / a = -gamma + sum_{k>=2} (-1)^k zeta(k)/k a^(k-1) for
@@ -54,7 +55,8 @@ double log_gamma_one_plus_over(double a) {
 // cancellation for y < 3/2 and stops below 2^-60 of its value; -t/a and
 // S have the same sign except where y > 0.56, and there -t/a is at most
 // 2.6 times V (at y = 1), so V keeps 3e-16.
-Scaled series_tail(double a, double x) {
+Scaled series_tail(double twice_a, double x) {
+  const double a = 0.5 * twice_a;
   const double y = 0.5 * x;
   const double log_y = HalfMean(x).log().hi;
   const double t_over_a = log_y - log_gamma_one_plus_over(a);
@@ -70,7 +72,7 @@ Scaled series_tail(double a, double x) {
   const double expm1_over_t = t == 0.0 ? 1.0 : exponential_minus_one(t) / t;
   const double v =
       -t_over_a * expm1_over_t + (1.0 + exponential_minus_one(t)) * series;
-  return times_shape(v, a);
+  return times_shape(v, twice_a);
 }
 
 // y >= 3/2: Gamma(a, y) = e^-y y^a h with Legendre's continued fraction
@@ -79,7 +81,8 @@ Scaled series_tail(double a, double x) {
 // less than 2^-54; then Q = g(a, y) a h, g the gamma density of
 // log_poisson_term (1e-16). Each step rounds a few times; measured
 // against mpmath the result stays within 4e-16.
-Scaled continued_fraction_tail(double a, double x) {
+Scaled continued_fraction_tail(double twice_a, double x) {
+  const double a = 0.5 * twice_a;
   const double y = 0.5 * x;
   constexpr double tiny = 0x1p-1000;
   double b = y + 1.0 - a;
@@ -99,16 +102,18 @@ Scaled continued_fraction_tail(double a, double x) {
     if (std::fabs(delta - 1.0) < 0x1p-54) break;
   }
   Scaled density = scaled_from_log(log_poisson_term({a, 0.0}, HalfMean(x)));
-  const Scaled scaled = times_shape(density.mantissa * h, a);
+  const Scaled scaled = times_shape(density.mantissa * h, twice_a);
   return {scaled.mantissa, scaled.exponent + density.exponent};
 }
 
 }  // namespace
 
-Scaled small_shape_upper_tail(double a, double x) {
-  if (a == 1.0) return scaled_from_log({-0.5 * x, 0.0});
-  if (0.5 * x >= kContinuedFractionFrom) return continued_fraction_tail(a, x);
-  return series_tail(a, x);
+Scaled small_shape_upper_tail(double twice_a, double x) {
+  if (twice_a == 2.0) return scaled_from_log({-0.5 * x, 0.0});
+  if (0.5 * x >= kContinuedFractionFrom) {
+    return continued_fraction_tail(twice_a, x);
+  }
+  return series_tail(twice_a, x);
 }
 
 }  // namespace kelvaro::distribution
