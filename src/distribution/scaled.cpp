@@ -73,9 +73,16 @@ Scaled normalized(double mantissa, std::int64_t exponent) {
   return {scale_by_power_of_two(mantissa, -e), exponent + e};
 }
 
+bool within_half_range(double m) { return m >= 0x1p-500 && m <= 0x1p500; }
+
 }  // namespace
 
 Scaled product(Scaled a, Scaled b) {
+  // Most factors need no normalizing: their product stays within
+  // [2^-1000, 2^1000].
+  if (within_half_range(a.mantissa) && within_half_range(b.mantissa)) {
+    return {a.mantissa * b.mantissa, a.exponent + b.exponent};
+  }
   if (!(a.mantissa > 0.0 && b.mantissa > 0.0) ||
       !(std::isfinite(a.mantissa) && std::isfinite(b.mantissa))) {
     return {a.mantissa * b.mantissa, 0};
@@ -86,6 +93,19 @@ Scaled product(Scaled a, Scaled b) {
 }
 
 void ScaledSum::add(double term_mantissa, std::int64_t term_exponent) {
+  // The usual term lies near the sum's scale: it is shifted as it is, to
+  // below 2^560, and the sum stays below 2^601.
+  if (sum_.hi > 0.0 && within_half_range(term_mantissa)) {
+    const std::int64_t shift = term_exponent - exponent_;
+    if (shift >= -1100 && shift <= 60) {
+      sum_ = double_double::add(sum_, shifted(term_mantissa, shift));
+      if (sum_.hi > kRebaseAbove) {
+        sum_ = scale(sum_, 0x1p-600);
+        exponent_ += 600;
+      }
+      return;
+    }
+  }
   if (!std::isfinite(term_mantissa)) {
     sum_ = {std::numeric_limits<double>::quiet_NaN(), 0.0};
     return;
