@@ -14,23 +14,13 @@ namespace kelvaro::distribution {
 
 namespace {
 
-constexpr double kNegligible = 0x1p-60;
 constexpr std::int64_t kMostTerms = std::int64_t{1} << 27;
 
 // Both sums' terms u(n) = g(a + n, y) A(n) are log-concave in n: g's
 // ratio y/(a + n + 1) falls, and the tails of the log-concave Poisson
 // distribution are log-concave. So the ratio of neighbours only falls
-// going up and only rises going down, and once it is r < 1 in the
-// direction of travel, the rest is at most u r/(1 - r).
-bool rest_is_negligible(Scaled previous, Scaled term, const ScaledSum& sum) {
-  const double ratio =
-      shifted(term.mantissa, term.exponent - previous.exponent) /
-      previous.mantissa;
-  const double term_in_sum =
-      shifted(term.mantissa, term.exponent - sum.exponent());
-  return ratio < 1.0 &&
-         term_in_sum * ratio <= kNegligible * (1.0 - ratio) * sum.mantissa();
-}
+// going up and only rises going down, and rest_is_negligible's bound
+// holds in either direction of travel.
 
 // u(n) = g(a + n, y) A(n), A the Poisson tail kept as a compensated sum
 // that follows its own scale: a step down from far above the Poisson mode

@@ -9,6 +9,12 @@
 
 namespace kelvaro::distribution {
 
+// Whether the terms after term, the last of a sum whose neighbours'
+// ratio only falls in the direction of travel, are negligible: once the
+// ratio r = term/previous is below 1, they add at most term r/(1 - r),
+// and that must be below 2^-60 of the sum.
+bool rest_is_negligible(Scaled previous, Scaled term, const ScaledSum& sum);
+
 // The sum of t(n) = mu^(b+n) e^-mu / Gamma(b+n+1), mu = given_mean / 2,
 // over n = first, first + step, ... down to last (step -1) or without end
 // (step +1), where each ratio t(n + step)/t(n) is below 1 and falls
