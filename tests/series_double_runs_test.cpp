@@ -53,8 +53,9 @@ std::vector<TableRun> table_runs() {
   for (std::string line; std::getline(file, line);) {
     if (line.empty() || line[0] == '#') continue;
     const std::vector<std::string> fields = split(line, '|');
-    // The accurate density's runs are kelvaro-run's alone.
-    if (fields.at(1).find("--ncx2pdf") != std::string::npos) continue;
+    // The distribution's own runs (--ncx2pdf, --ncx2cdf) are kelvaro-run's
+    // alone.
+    if (fields.at(1).find("--ncx2") != std::string::npos) continue;
     TableRun run{fields.at(0), {}, {}};
     std::optional<double> log_norm0;
     std::istringstream options(fields.at(1));
