@@ -24,8 +24,16 @@ class PoissonTermRun {
   // The run at n; b + n >= -1 (b + n = -1 is the zero term).
   PoissonTermRun(double offset, double given_mean, std::int64_t n);
 
-  void step_up();
-  void step_down();
+  void step_up() {
+    ++n_;
+    term_.mantissa *= given_ / (2.0 * (offset_ + static_cast<double>(n_)));
+    after_step();
+  }
+  void step_down() {
+    term_.mantissa *= 2.0 * (offset_ + static_cast<double>(n_)) / given_;
+    --n_;
+    after_step();
+  }
 
   std::int64_t index() const { return n_; }
   double mantissa() const { return term_.mantissa; }
@@ -33,8 +41,16 @@ class PoissonTermRun {
   Scaled term() const { return term_; }
 
  private:
+  static constexpr int kStepsBetweenAnchors = 16;
+
   void anchor();
-  void after_step();
+  void after_step() {
+    const double m = term_.mantissa;
+    if (++steps_since_anchor_ == kStepsBetweenAnchors ||
+        !(m >= 0x1p-900 && m <= 0x1p900)) {
+      anchor();
+    }
+  }
 
   double offset_;
   double given_;

@@ -4,22 +4,6 @@
 
 namespace kelvaro::distribution {
 
-namespace {
-
-constexpr double kNegligible = 0x1p-60;
-
-}  // namespace
-
-bool rest_is_negligible(Scaled previous, Scaled term, const ScaledSum& sum) {
-  const double ratio =
-      shifted(term.mantissa, term.exponent - previous.exponent) /
-      previous.mantissa;
-  const double term_in_sum =
-      shifted(term.mantissa, term.exponent - sum.exponent());
-  return ratio < 1.0 &&
-         term_in_sum * ratio <= kNegligible * (1.0 - ratio) * sum.mantissa();
-}
-
 RunSum sum_falling_run(double offset, double given_mean, std::int64_t first,
                        int step, std::int64_t last) {
   PoissonTermRun run(offset, given_mean, first);

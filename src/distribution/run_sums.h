@@ -13,7 +13,17 @@ namespace kelvaro::distribution {
 // ratio only falls in the direction of travel, are negligible: once the
 // ratio r = term/previous is below 1, they add at most term r/(1 - r),
 // and that must be below 2^-60 of the sum.
-bool rest_is_negligible(Scaled previous, Scaled term, const ScaledSum& sum);
+inline bool rest_is_negligible(Scaled previous, Scaled term,
+                               const ScaledSum& sum) {
+  constexpr double negligible = 0x1p-60;
+  const double ratio =
+      shifted(term.mantissa, term.exponent - previous.exponent) /
+      previous.mantissa;
+  const double term_in_sum =
+      shifted(term.mantissa, term.exponent - sum.exponent());
+  return ratio < 1.0 &&
+         term_in_sum * ratio <= negligible * (1.0 - ratio) * sum.mantissa();
+}
 
 // The sum of t(n) = mu^(b+n) e^-mu / Gamma(b+n+1), mu = given_mean / 2,
 // over n = first, first + step, ... down to last (step -1) or without end

@@ -14,21 +14,12 @@ using namespace double_double;
 
 namespace {
 
-// Mantissas stay below 2^600 (ScaledSum rebases beyond it), so a shift
-// below -1700 leaves less than the smallest subnormal.
-constexpr std::int64_t kNegligibleShift = -1700;
 constexpr double kRebaseAbove = 0x1p600;
 // Below e^-(2^60) the exponent would not fit its 64 bits; no sum comes
 // near it (the distribution's logarithms stay above -2^44).
 constexpr double kLowestLog = 0x1p60;
 
 }  // namespace
-
-double shifted(double m, std::int64_t e) {
-  if (e < kNegligibleShift) return 0.0;
-  if (e > 2100) return m * std::numeric_limits<double>::infinity();
-  return scale_by_power_of_two(m, static_cast<int>(e));
-}
 
 // k = nearest whole number to log / ln 2; k ln 2 in two doubles is exact
 // to 2^-106 relative for |k| < 2^53, and the reduced argument lies within

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
+#include "binary_scaling.h"
 #include "double_double.h"
 
 namespace kelvaro::distribution {
@@ -16,9 +18,15 @@ struct Scaled {
   std::int64_t exponent = 0;
 };
 
-// m 2^e for any whole e: 0 far below the smallest double; the caller keeps
-// e small enough that no finite value overflows.
-double shifted(double m, std::int64_t e);
+// m 2^e for any whole e: 0 far below the smallest double (mantissas stay
+// below 2^900, so a shift below -2000 leaves less than the smallest
+// subnormal); the caller keeps e small enough that no finite value
+// overflows. Inline: every step of every sum takes several.
+inline double shifted(double m, std::int64_t e) {
+  if (e < -2000) return 0.0;
+  if (e > 2100) return m * std::numeric_limits<double>::infinity();
+  return scale_by_power_of_two(m, static_cast<int>(e));
+}
 
 // The product a b with its mantissa normalized, exact but for the one
 // rounding of the product of the mantissas.
