@@ -8,23 +8,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "fuzz_checks.h"
 #include "fuzz_values.h"
 #include "ncx2_density.h"
-
-namespace kelvaro::fuzzing {
-namespace {
-
-void require(bool condition) {
-  if (!condition) std::abort();
-}
-
-bool has_no_density(double x, double df, double delta) {
-  return std::isnan(x) || std::isnan(df) || std::isnan(delta) || df < 0 ||
-         delta < 0 || std::isinf(df);
-}
-
-}  // namespace
-}  // namespace kelvaro::fuzzing
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
@@ -37,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const double delta = draw_double(input);
   const double density = ncx2_density(x, df, delta, Scale::density);
   const double log_density = ncx2_density(x, df, delta, Scale::log_density);
-  if (has_no_density(x, df, delta)) {
+  if (outside_parameters(x, df, delta)) {
     require(std::isnan(density) && std::isnan(log_density));
     return 0;
   }

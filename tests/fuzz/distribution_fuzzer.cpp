@@ -11,20 +11,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "fuzz_checks.h"
 #include "fuzz_values.h"
 #include "ncx2_distribution.h"
 
 namespace kelvaro::fuzzing {
 namespace {
-
-void require(bool condition) {
-  if (!condition) std::abort();
-}
-
-bool has_no_distribution(double x, double df, double delta) {
-  return std::isnan(x) || std::isnan(df) || std::isnan(delta) || df < 0 ||
-         delta < 0 || std::isinf(df);
-}
 
 // Where the tail is a positive normal double its logarithm is its
 // logarithm; where it rounds to 0 the logarithm lies below the smallest
@@ -60,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
       ncx2_distribution(x, df, delta, Tail::lower, Form::log_probability);
   const double log_upper =
       ncx2_distribution(x, df, delta, Tail::upper, Form::log_probability);
-  if (has_no_distribution(x, df, delta)) {
+  if (outside_parameters(x, df, delta)) {
     require(std::isnan(lower) && std::isnan(upper) && std::isnan(log_lower) &&
             std::isnan(log_upper));
     return 0;

@@ -8,12 +8,9 @@
 #include <vector>
 
 #include "call_module.h"
+#include "fuzz_checks.h"
 
 namespace kelvaro::fuzzing {
-
-inline void require(bool condition) {
-  if (!condition) std::abort();
-}
 
 inline bool same_bits(const std::vector<double>& a,
                       const std::vector<double>& b) {

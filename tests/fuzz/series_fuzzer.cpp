@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_checks.h"
 #include "fuzz_values.h"
 #include "host_messages.h"
 #include "series_call.h"
@@ -20,10 +21,6 @@ namespace {
 
 using standin::Channel;
 using standin::HostMessage;
-
-void require(bool condition) {
-  if (!condition) std::abort();
-}
 
 // A NaN with a payload no arithmetic produces: marks an unwritten result.
 double unwritten() {
