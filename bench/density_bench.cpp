@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include <Rmath.h>
 
 #include "density_references.h"
+#include "lambda_x_samples.h"
 #include "ncx2_density.h"
 
 namespace {
@@ -85,43 +85,18 @@ void report_accuracy() {
   }
 }
 
-struct Samples {
-  std::vector<double> x, lambda;
-  double df = 3.5;
-};
-
-// x and lambda both sqrt(product) times a factor in [0.8, 1.2]; product 0
-// stands for W1.
-Samples samples_at(double product) {
-  std::mt19937_64 random(1);
-  Samples s;
-  const std::size_t count = product > 1e11 ? 200 : 2000;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (product == 0) {
-      std::uniform_real_distribution<double> w1(0.1, 500.0);
-      s.x.push_back(w1(random));
-      s.lambda.push_back(w1(random));
-    } else {
-      std::uniform_real_distribution<double> spread(0.8, 1.2);
-      s.x.push_back(std::sqrt(product) * spread(random));
-      s.lambda.push_back(std::sqrt(product) * spread(random));
-    }
-  }
-  return s;
-}
+// Fewer samples where the sums are widest.
+std::size_t sample_count(double product) { return product > 1e11 ? 200 : 2000; }
 
 void time_density(benchmark::State& state, Density density, double product) {
-  const Samples s = samples_at(product);
+  const kelvaro::bench::Samples s =
+      kelvaro::bench::samples_at(product, sample_count(product));
   for (auto _ : state) {
     for (std::size_t i = 0; i < s.x.size(); ++i) {
       benchmark::DoNotOptimize(density(s.x[i], s.df, s.lambda[i]));
     }
   }
-  // count * 1e-9 items per iteration, inverted: nanoseconds a sample.
-  state.counters["ns_per_sample"] =
-      benchmark::Counter(static_cast<double>(s.x.size()) * 1e-9,
-                         benchmark::Counter::kIsIterationInvariantRate |
-                             benchmark::Counter::kInvert);
+  kelvaro::bench::count_samples(state, s.x.size());
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include <Rmath.h>
 
 #include "distribution_references.h"
+#include "lambda_x_samples.h"
 #include "ncx2_distribution.h"
 
 namespace {
@@ -87,44 +87,19 @@ void report_accuracy() {
   }
 }
 
-struct Samples {
-  std::vector<double> x, lambda;
-  double df = 3.5;
-};
-
-// x and lambda both sqrt(product) times a factor in [0.8, 1.2]; product 0
-// stands for W1. Fewer samples where the peers take milliseconds each.
-Samples samples_at(double product) {
-  std::mt19937_64 random(1);
-  Samples s;
-  const std::size_t count = product >= 1e8 ? 40 : 1000;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (product == 0) {
-      std::uniform_real_distribution<double> w1(0.1, 500.0);
-      s.x.push_back(w1(random));
-      s.lambda.push_back(w1(random));
-    } else {
-      std::uniform_real_distribution<double> spread(0.8, 1.2);
-      s.x.push_back(std::sqrt(product) * spread(random));
-      s.lambda.push_back(std::sqrt(product) * spread(random));
-    }
-  }
-  return s;
-}
+// Fewer samples where the peers take milliseconds each.
+std::size_t sample_count(double product) { return product >= 1e8 ? 40 : 1000; }
 
 void time_tail(benchmark::State& state, TailFunction function, Tail tail,
                double product) {
-  const Samples s = samples_at(product);
+  const kelvaro::bench::Samples s =
+      kelvaro::bench::samples_at(product, sample_count(product));
   for (auto _ : state) {
     for (std::size_t i = 0; i < s.x.size(); ++i) {
       benchmark::DoNotOptimize(function(s.x[i], s.df, s.lambda[i], tail));
     }
   }
-  // count * 1e-9 items per iteration, inverted: nanoseconds a sample.
-  state.counters["ns_per_sample"] =
-      benchmark::Counter(static_cast<double>(s.x.size()) * 1e-9,
-                         benchmark::Counter::kIsIterationInvariantRate |
-                             benchmark::Counter::kInvert);
+  kelvaro::bench::count_samples(state, s.x.size());
 }
 
 }  // namespace
