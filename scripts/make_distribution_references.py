@@ -10,7 +10,7 @@ functions,
     Q = sum_i e^(-lambda/2) (lambda/2)^i / i!  Q(df/2 + i, x/2),
 with P and Q from mpmath's gammainc (the smaller of the two by itself, the
 other as 1 minus it at 40 digits; P(0, y) = 1 for df = 0). The terms are
-log-concave in i, so the largest is found by a golden-section search on
+log-concave in i, so the largest is found by a ternary search on
 their logarithms and the sum runs outward from it until the terms fall
 below e^-80 of it. The logarithms carry the sums far below the smallest
 double; the probabilities are printed with 21 digits (0 where they round
@@ -52,6 +52,20 @@ def gamma_tail(b, y, upper):
     return 1 - p if upper else p
 
 
+def largest_term(log_term, high):
+    """The index in [0, high] of the largest of log-concave terms, by a
+    ternary search on their logarithms, and its logarithm."""
+    low = 0
+    while high - low > 3:
+        third = (high - low) // 3
+        if log_term(low + third) < log_term(high - third):
+            low += third
+        else:
+            high -= third
+    peak = max(range(low, high + 1), key=log_term)
+    return peak, log_term(peak)
+
+
 def log_tail(x, df, lam, upper):
     x, df, lam = mp.mpf(x), mp.mpf(df), mp.mpf(lam)
     a, y, mu = df / 2, x / 2, lam / 2
@@ -66,15 +80,7 @@ def log_tail(x, df, lam, upper):
             cache[i] = weight + mp.log(tail) if tail > 0 else -mp.inf
         return cache[i]
 
-    low, high = 0, int(4 * (mu + y + a) + 100)
-    while high - low > 3:
-        third = (high - low) // 3
-        if term(low + third) < term(high - third):
-            low += third
-        else:
-            high -= third
-    peak = max(range(low, high + 1), key=term)
-    top = term(peak)
+    peak, top = largest_term(term, int(4 * (mu + y + a) + 100))
     total = mp.mpf(0)
     for start, step in ((peak, 1), (peak - 1, -1)):
         i = start
@@ -115,15 +121,7 @@ def log_tail_rearranged(x, df, lam, upper):
     def log_u(n):
         return log_g(a + n) + mp.log(poisson(n))
 
-    low, high = 0, int(4 * (mu + y + a) + 100)
-    while high - low > 3:
-        third = (high - low) // 3
-        if log_u(low + third) < log_u(high - third):
-            low += third
-        else:
-            high -= third
-    peak = max(range(low, high + 1), key=log_u)
-    top = log_u(peak)
+    peak, top = largest_term(log_u, int(4 * (mu + y + a) + 100))
 
     def edge(inside, step):
         outside = inside + step
