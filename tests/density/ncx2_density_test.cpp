@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "accuracy_promise.h"
 #include "density_references.h"
 
 namespace kelvaro::distribution {
@@ -18,7 +19,6 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kSmallestSubnormal = 0x1p-1074;
 
 // Within 1e-14 relative where the density is a normal double, and 1e-14
 // relative plus one unit of 2^-1074 where it is subnormal or rounds to 0;
@@ -32,16 +32,14 @@ TEST(Ncx2Density, MatchesTheReferencesOverTheDomain) {
     const double density = ncx2_density(r.x, r.df, r.lambda, Scale::density);
     const double log_density =
         ncx2_density(r.x, r.df, r.lambda, Scale::log_density);
-    const double slack = r.density >= DBL_MIN ? 0.0 : kSmallestSubnormal;
-    EXPECT_LE(std::fabs(density - r.density), 1e-14 * r.density + slack)
+    EXPECT_TRUE(meets_value_promise(density, r.density))
         << "x " << r.x << " df " << r.df << " lambda " << r.lambda;
     if (r.log_density < -DBL_MAX) {
       EXPECT_EQ(log_density, -DBL_MAX)
           << "x " << r.x << " df " << r.df << " lambda " << r.lambda;
       continue;
     }
-    EXPECT_LE(std::fabs(log_density - r.log_density),
-              1e-14 * std::fmax(1.0, std::fabs(r.log_density)))
+    EXPECT_TRUE(meets_log_promise(log_density, r.log_density))
         << "x " << r.x << " df " << r.df << " lambda " << r.lambda;
   }
 }

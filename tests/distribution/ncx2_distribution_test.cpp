@@ -10,6 +10,7 @@
 #include <limits>
 #include <vector>
 
+#include "accuracy_promise.h"
 #include "distribution_references.h"
 
 namespace kelvaro::distribution {
@@ -17,7 +18,6 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kSmallestSubnormal = 0x1p-1074;
 
 double tail_of(double x, double df, double lambda, Tail tail) {
   return ncx2_distribution(x, df, lambda, tail, Form::probability);
@@ -44,12 +44,10 @@ TEST(Ncx2Distribution, MatchesTheReferencesInBothTails) {
                               Expected{Tail::upper, r.upper, r.log_upper}}) {
       const double value = tail_of(r.x, r.df, r.lambda, e.tail);
       const double log_value = log_tail_of(r.x, r.df, r.lambda, e.tail);
-      const double slack = e.value >= DBL_MIN ? 0.0 : kSmallestSubnormal;
       const char* name = e.tail == Tail::lower ? "lower" : "upper";
-      EXPECT_LE(std::fabs(value - e.value), 1e-14 * e.value + slack)
+      EXPECT_TRUE(meets_value_promise(value, e.value))
           << name << " x " << r.x << " df " << r.df << " lambda " << r.lambda;
-      EXPECT_LE(std::fabs(log_value - e.log_value),
-                1e-14 * std::fmax(1.0, std::fabs(e.log_value)))
+      EXPECT_TRUE(meets_log_promise(log_value, e.log_value))
           << name << " x " << r.x << " df " << r.df << " lambda " << r.lambda;
     }
   }
