@@ -6,6 +6,7 @@
 
 #include "constants.h"
 #include "exponential.h"
+#include "log_probabilities.h"
 #include "mixture.h"
 #include "precision_scope.h"
 #include "uniform_expansion.h"
@@ -40,7 +41,17 @@ std::optional<DoubleDouble> boundary_log_density(double x, double df,
   return std::nullopt;
 }
 
-DoubleDouble log_density(double x, double df, double delta) {
+double evaluate(double x, double df, double delta, Scale scale) {
+  // -0 is 0, as the host's comparisons have it; adding +0 makes it so
+  // before any sign or logarithm sees it.
+  const DoubleDouble log_f = density_logarithm(x + 0.0, df + 0.0, delta + 0.0);
+  if (scale == Scale::log_density) return log_f.hi;
+  return exponential_of_sum(log_f.hi, log_f.lo);
+}
+
+}  // namespace
+
+DoubleDouble density_logarithm(double x, double df, double delta) {
   if (const std::optional<DoubleDouble> boundary =
           boundary_log_density(x, df, delta)) {
     return *boundary;
@@ -50,16 +61,6 @@ DoubleDouble log_density(double x, double df, double delta) {
   }
   return log_mixture_density(x, df, delta);
 }
-
-double evaluate(double x, double df, double delta, Scale scale) {
-  // -0 is 0, as the host's comparisons have it; adding +0 makes it so
-  // before any sign or logarithm sees it.
-  const DoubleDouble log_f = log_density(x + 0.0, df + 0.0, delta + 0.0);
-  if (scale == Scale::log_density) return log_f.hi;
-  return exponential_of_sum(log_f.hi, log_f.lo);
-}
-
-}  // namespace
 
 double ncx2_density(double x, double df, double delta, Scale scale) {
   const PrecisionScope precision;

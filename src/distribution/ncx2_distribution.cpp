@@ -1,6 +1,5 @@
 #include "ncx2_distribution.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -10,6 +9,7 @@
 #include "exponential_minus_one.h"
 #include "gamma_tails.h"
 #include "log_double_double.h"
+#include "log_probabilities.h"
 #include "logarithm.h"
 #include "mixture_tails.h"
 #include "precision_scope.h"
@@ -115,22 +115,26 @@ double evaluate(double x, double df, double delta, Tail tail, Form form) {
   if (x == 0.0 && df == 0.0 && delta > 0.0 && delta < kInfinity) {
     return point_mass_tail(delta, tail, form);
   }
-  const TailValue p = tail_probability(x, df, delta, tail);
-  if (std::isnan(p.summed.mantissa)) return kNaN;
-  if (!p.complement) {
-    // The two-double logarithm of 1 is 2e-24, not 0: a probability's
-    // logarithm is held at or below 0.
-    if (form == Form::log_probability) {
-      return std::min(log_of_scaled(p.summed).hi, 0.0);
-    }
-    return double_of_scaled(p.summed);
+  if (form == Form::log_probability) {
+    return tail_logarithm(x, df, delta, tail).hi;
   }
-  const double other = double_of_scaled(p.summed);
-  if (form == Form::log_probability) return log_one_minus(other);
-  return 1.0 - other;
+  const TailValue p = tail_probability(x, df, delta, tail);
+  if (!p.complement) return double_of_scaled(p.summed);
+  return 1.0 - double_of_scaled(p.summed);
 }
 
 }  // namespace
+
+DoubleDouble tail_logarithm(double x, double df, double delta, Tail tail) {
+  const TailValue p = tail_probability(x, df, delta, tail);
+  if (std::isnan(p.summed.mantissa)) return {kNaN, 0.0};
+  if (p.complement) return {log_one_minus(double_of_scaled(p.summed)), 0.0};
+  const DoubleDouble log_p = log_of_scaled(p.summed);
+  // The two-double logarithm of 1 is 2e-24, not 0: a probability's
+  // logarithm is held at or below 0.
+  if (log_p.hi > 0.0 || (log_p.hi == 0.0 && log_p.lo > 0.0)) return {0.0, 0.0};
+  return log_p;
+}
 
 double ncx2_distribution(double x, double df, double delta, Tail tail,
                          Form form) {

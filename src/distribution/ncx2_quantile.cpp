@@ -1,0 +1,194 @@
+#include "ncx2_quantile.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "exponential.h"
+#include "exponential_minus_one.h"
+#include "log_double_double.h"
+#include "log_probabilities.h"
+#include "precision_scope.h"
+#include "quantile_start.h"
+
+namespace kelvaro::distribution {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The distribution function is defined while df/2 + x/2 + delta/2 stays
+// at or below this.
+constexpr double kLargestHalfSum = 0x1p42;
+
+// Newton's steps stop where ln T(x) - ln p is within this of 0: the
+// distribution function's own error is below 2e-15 relative, so nothing
+// smaller means anything, and the step then taken moves x by this times
+// T/f at most, a third of the promise.
+constexpr double kResidualNoise = 0x1p-47;
+// ... or where the step is at most 2 ulps.
+constexpr double kStepUlps = 0x1p-51;
+// After this many Newton steps the iteration only bisects, which ends
+// within 64 more: a safeguard. From quantile_start's start Newton takes a
+// handful; from a start far out on a tail like the normal's, where ln T
+// is close to a parabola, it halves the distance each step before it
+// turns quadratic, so that even a start 1e9 standard deviations off
+// takes fewer than this.
+constexpr int kNewtonSteps = 40;
+
+std::uint64_t bits_of(double a) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &a, sizeof bits);
+  return bits;
+}
+
+double of_bits(std::uint64_t bits) {
+  double a;
+  std::memcpy(&a, &bits, sizeof a);
+  return a;
+}
+
+// Nonnegative doubles are ordered as their bit patterns, so the midpoint
+// of the patterns halves the doubles left in a bracket: bisection ends in
+// 64 steps from any bracket, and where the ends lie orders of magnitude
+// apart it halves their ratio, as a geometric mean would.
+double bit_midpoint(double low, double high) {
+  const std::uint64_t a = bits_of(low);
+  return of_bits(a + (bits_of(high) - a) / 2);
+}
+
+// ln T(x) - ln p from the two-double logarithms, so that near
+// ln p = -700 it keeps a relative error of T within 1e-16 rather than
+// the 6e-14 of a rounded logarithm; and Newton's proposal from x, with
+// the slope d ln T/dx = +-f/T:
+//   up to the mean df + delta, in u = ln x, where ln T is close to linear
+//   wherever x is small: F ~ c x^(df/2) near 0, and for df < 2, where
+//   the mass crowds towards 0, Q ~ c' ln(1/x) as well;
+//   beyond the mean, in x itself, where ln Q ~ -x/2 far out and ln F
+//   bends towards 0, and x = e^u would make either curve.
+// Both ln F and ln Q are concave in x for df >= 2, where the density is
+// log-concave, so that Newton in x converges from either side, each step
+// after the first on one side of the root, quadratically once near; the
+// bracket catches the rest (df < 2 near 0, and noise).
+struct Probe {
+  double residual;
+  double proposal;
+};
+
+Probe newton_probe(double x, double df, double delta, Tail tail,
+                   DoubleDouble log_p) {
+  const DoubleDouble log_t = tail_logarithm(x, df, delta, tail);
+  const DoubleDouble difference = double_double::sub(log_t, log_p);
+  const double residual = difference.hi + difference.lo;
+  const double log_f = density_logarithm(x, df, delta).hi;
+  // -g/(d ln T/dx)
+  const double t_over_f = exponential(log_t.hi - log_f);
+  const double step =
+      tail == Tail::lower ? -residual * t_over_f : residual * t_over_f;
+  if (x <= df + delta) return {residual, x * exponential(step / x)};
+  return {residual, x + step};
+}
+
+// The root of T(x) = p, 0 < p <= 1/2, between 0 and x_max.
+double solve(double p, double df, double delta, Tail tail, double x_max) {
+  const DoubleDouble log_p = log_double_double(p);
+  // The root lies in [low, high]; the residuals are oriented to rise
+  // with x, and the ends start as never evaluated.
+  double low = 0.0;
+  double high = x_max;
+  double low_residual = -kInfinity;
+  double high_residual = kInfinity;
+  double x = quantile_start(p, df, delta, tail);
+  if (!(x > low && x < high)) x = bit_midpoint(low, high);
+  for (int step = 0;; ++step) {
+    const Probe probe = newton_probe(x, df, delta, tail, log_p);
+    if (std::isnan(probe.residual)) return kNaN;
+    const double rising =
+        tail == Tail::lower ? probe.residual : -probe.residual;
+    if (rising == 0.0) return x;
+    if (rising < 0.0) {
+      low = x;
+      low_residual = rising;
+    } else {
+      high = x;
+      high_residual = rising;
+    }
+    const double proposal = probe.proposal;
+    const bool inside = proposal > low && proposal < high;
+    const bool settled = std::fabs(probe.residual) <= kResidualNoise ||
+                         std::fabs(proposal - x) <= kStepUlps * x;
+    if (settled && inside) return proposal;
+    double next =
+        inside && step < kNewtonSteps ? proposal : bit_midpoint(low, high);
+    if (settled || next == low || next == high) {
+      // No double left between the ends, or a settled step that left
+      // the bracket by its last ulps: the nearer end, by Newton's
+      // proposal where it has one (it rounds a subnormal quantile to 0
+      // correctly), else by the residuals.
+      if (!std::isnan(proposal)) {
+        next = std::fmin(std::fmax(proposal, low), high);
+      } else {
+        next = -low_residual <= high_residual ? low : high;
+      }
+      // The root lies beyond where the distribution function ends.
+      if (next == x_max && high_residual == kInfinity) return kNaN;
+      return next;
+    }
+    x = next;
+  }
+}
+
+// The largest x at which the distribution function is defined; 0 where
+// df and delta alone leave it none. The factor keeps the rounding of
+// 2^43 - df - delta from passing the boundary.
+double largest_x(double df, double delta) {
+  const double room = 2.0 * kLargestHalfSum - df - delta;
+  return room > 0.0 ? room * (1.0 - 0x1p-50) : 0.0;
+}
+
+double evaluate(double p, double df, double delta, Tail tail) {
+  // -0 is 0, as the host's comparisons have it.
+  p += 0.0;
+  df += 0.0;
+  delta += 0.0;
+  if (std::isnan(p) || std::isnan(df) || std::isnan(delta)) return kNaN;
+  if (p < 0.0 || p > 1.0 || df < 0.0 || delta < 0.0 || df == kInfinity) {
+    return kNaN;
+  }
+  const bool lower = tail == Tail::lower;
+  if (df == 0.0) {
+    // The point mass e^(-delta/2) at 0 reaches p.
+    const double half = -0.5 * delta;
+    if (lower ? p <= exponential(half) : p >= -exponential_minus_one(half)) {
+      return 0.0;
+    }
+  }
+  if (p == (lower ? 0.0 : 1.0)) return 0.0;
+  if (p == (lower ? 1.0 : 0.0) || delta == kInfinity) return kInfinity;
+  const double x_max = largest_x(df, delta);
+  if (x_max == 0.0) return kNaN;
+  // The smaller tail is solved for: 1 - p is exact for p >= 1/2.
+  if (p > 0.5) {
+    return solve(1.0 - p, df, delta, lower ? Tail::upper : Tail::lower, x_max);
+  }
+  return solve(p, df, delta, tail, x_max);
+}
+
+}  // namespace
+
+double ncx2_quantile(double p, double df, double delta, Tail tail) {
+  const PrecisionScope precision;
+  return evaluate(p, df, delta, tail);
+}
+
+void ncx2_quantiles(Operand p, Operand df, Operand delta, std::size_t count,
+                    Tail tail, double* out) {
+  const PrecisionScope precision;
+  for (std::size_t i = 0; i < count; ++i) {
+    out[i] = evaluate(p.values[i * p.step], df.values[i * df.step],
+                      delta.values[i * delta.step], tail);
+  }
+}
+
+}  // namespace kelvaro::distribution
