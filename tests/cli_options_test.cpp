@@ -62,6 +62,13 @@ TEST(ParseOptions, TakesTheDistributionFunctionModeWithItsTails) {
   EXPECT_EQ(upper.df, 0.0);
 }
 
+TEST(ParseOptions, TakesTheQuantileModeWithItsTails) {
+  const Options lower = parse({"--ncx2inv", "--df", "3.5"});
+  EXPECT_EQ(lower.mode, Mode::ncx2inv);
+  EXPECT_FALSE(lower.upper);
+  EXPECT_TRUE(parse({"--upper", "--ncx2inv", "--df=0"}).upper);
+}
+
 TEST(ParseOptions, HelpNeedsNoOtherOption) {
   EXPECT_TRUE(parse({"--help"}).help);
 }
@@ -103,10 +110,23 @@ const RefusedCommandLine kRefusedCommandLines[] = {
     {{"--ncx2cdf", "--df", "1", "--log-norm0", "1"},
      "--log-norm0 is not used with --ncx2cdf, which sums the distribution "
      "function to full accuracy by itself"},
+    {{"--ncx2inv", "--df", "1", "--tol", "1"},
+     "--tol is not used with --ncx2inv, which inverts the distribution "
+     "function to full accuracy by itself"},
+    {{"--ncx2inv", "--df", "1", "--max-sum", "1"},
+     "--max-sum is not used with --ncx2inv, which inverts the distribution "
+     "function to full accuracy by itself"},
+    {{"--ncx2inv", "--df", "1", "--log-norm0", "1"},
+     "--log-norm0 is not used with --ncx2inv, which inverts the "
+     "distribution function to full accuracy by itself"},
+    {{"--ncx2inv", "--log", "--df", "1"},
+     "--log is only used with --ncx2pdf or --ncx2cdf"},
     {{"--ncx2pdf", "--upper", "--df", "1"},
-     "--upper is only used with --ncx2cdf"},
+     "--upper is only used with --ncx2cdf or --ncx2inv"},
     {{"--ncx2pdf", "--ncx2cdf", "--df", "1"},
-     "--ncx2pdf and --ncx2cdf exclude each other"},
+     "--ncx2pdf, --ncx2cdf and --ncx2inv exclude each other"},
+    {{"--ncx2inv", "--ncx2cdf", "--df", "1"},
+     "--ncx2pdf, --ncx2cdf and --ncx2inv exclude each other"},
 };
 
 TEST(ParseOptions, RefusesMissingUnknownAndNonNumericOptions) {

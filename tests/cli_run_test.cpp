@@ -16,6 +16,7 @@
 #include "log_gamma.h"
 #include "ncx2_density.h"
 #include "ncx2_distribution.h"
+#include "ncx2_quantile.h"
 #include "number_text.h"
 #include "test_names.h"
 
@@ -155,6 +156,27 @@ TEST(KelvaroRun, PrintsBothTailsOfTheDistributionWithNcx2cdf) {
               7.7163513590743339e-36, 2e-50);
 }
 
+// --ncx2inv prints the quantile of each line's p, its upper tail's with
+// --upper, to the last bit of the core's.
+TEST(KelvaroRun, PrintsTheQuantileInBothTailsWithNcx2inv) {
+  using distribution::Tail;
+  const double p[] = {1e-300, 0.25, 0.999, 1, 0};
+  const double lambda[] = {5, 50, 0, 5, 5};
+  const std::string input = "1e-300 5\n0.25 50\n0.999 0\n1 5\n0 5\n";
+  for (const Tail tail : {Tail::lower, Tail::upper}) {
+    const Outcome run = run_kelvaro(std::string("--ncx2inv --df 3.5") +
+                                        (tail == Tail::upper ? " --upper" : ""),
+                                    input);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<double> expected;
+    for (int i = 0; i < 5; ++i) {
+      expected.push_back(
+          distribution::ncx2_quantile(p[i], 3.5, lambda[i], tail));
+    }
+    EXPECT_EQ(densities_of(run.out), expected);
+  }
+}
+
 TEST(KelvaroRun, ReadsStandardInputLikeAFile) {
   const std::string samples = read_file(kExampleFile);
   const Outcome from_file =
@@ -223,6 +245,10 @@ const BadRun kBadRuns[] = {
      "--ncx2cdf --df 3.5 --max-sum 10", "",
      "kelvaro-run: --max-sum is not used with --ncx2cdf, which sums the "
      "distribution function to full accuracy by itself\n"},
+    {"series option in the quantile mode", "--ncx2inv --df 3.5 --log-norm0 1",
+     "",
+     "kelvaro-run: --log-norm0 is not used with --ncx2inv, which inverts "
+     "the distribution function to full accuracy by itself\n"},
     {"series option in the density mode", "--ncx2pdf --df 3.5 --tol 1e-12",
      "1 5\n",
      "kelvaro-run: --tol is not used with --ncx2pdf, which sums the density "

@@ -14,6 +14,7 @@
 #include "module_entry.h"
 #include "ncx2_density.h"
 #include "ncx2_distribution.h"
+#include "ncx2_quantile.h"
 #include "number_text.h"
 #include "options.h"
 #include "sample_input.h"
@@ -43,8 +44,8 @@ void write_text(const std::string& text, std::FILE* stream) {
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-// --ncx2pdf and --ncx2cdf: the distribution's core itself, with no module
-// or host in between.
+// --ncx2pdf, --ncx2cdf and --ncx2inv: the distribution's core itself, with no
+// module or host in between.
 void write_distribution_values(const kelvaro::cli::Options& options) {
   using namespace kelvaro::distribution;
   using kelvaro::cli::Mode;
@@ -58,6 +59,9 @@ void write_distribution_values(const kelvaro::cli::Options& options) {
     ncx2_densities(x, df, lambda, values.size(),
                    options.log ? Scale::log_density : Scale::density,
                    values.data());
+  } else if (options.mode == Mode::ncx2inv) {
+    ncx2_quantiles(x, df, lambda, values.size(),
+                   options.upper ? Tail::upper : Tail::lower, values.data());
   } else {
     ncx2_distributions(
         x, df, lambda, values.size(), options.upper ? Tail::upper : Tail::lower,

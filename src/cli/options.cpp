@@ -14,14 +14,17 @@ const char kUsage[] =
     "[--log-norm0 LOG_NORM0] [FILE]\n"
     "       kelvaro-run --ncx2pdf --df DF [--log] [FILE]\n"
     "       kelvaro-run --ncx2cdf --df DF [--upper] [--log] [FILE]\n"
+    "       kelvaro-run --ncx2inv --df DF [--upper] [FILE]\n"
     "\n"
     "Evaluates the kelvaro series once for all samples of FILE (standard\n"
     "input when FILE is missing or -) and prints one density per line.\n"
     "With --ncx2pdf it prints the noncentral chi-square density itself,\n"
     "accurate to about 1e-14 relative, instead of the series, and with\n"
-    "--ncx2cdf the distribution function, P(X <= x), accurate alike.\n"
-    "Each line of FILE holds one sample, 'x lambda', separated by blanks or\n"
-    "one comma; blank lines and lines starting with # are skipped.\n"
+    "--ncx2cdf the distribution function, P(X <= x), accurate alike; with\n"
+    "--ncx2inv the quantile, the x with P(X <= x) = p.\n"
+    "Each line of FILE holds one sample, 'x lambda' ('p lambda' for\n"
+    "--ncx2inv), separated by blanks or one comma; blank lines and lines\n"
+    "starting with # are skipped.\n"
     "\n"
     "  --df DF                 degrees of freedom\n"
     "  --max-sum MAX_SUM       largest series index (truncated toward zero)\n"
@@ -37,8 +40,14 @@ const char kUsage[] =
     "                          freedom and noncentrality lambda at x, in the\n"
     "                          conventions of Octave's ncx2cdf; takes neither\n"
     "                          --max-sum, --tol nor --log-norm0\n"
+    "  --ncx2inv               the quantile with DF degrees of freedom and\n"
+    "                          noncentrality lambda at p, in the conventions\n"
+    "                          of Octave's ncx2inv; takes neither --max-sum,\n"
+    "                          --tol nor --log-norm0\n"
     "  --upper                 with --ncx2cdf: the upper tail P(X > x),\n"
-    "                          summed by itself, accurate where it is tiny\n"
+    "                          summed by itself, accurate where it is tiny;\n"
+    "                          with --ncx2inv: the x with P(X > x) = p, for\n"
+    "                          p far below 1e-16\n"
     "  --log                   with --ncx2pdf or --ncx2cdf: the natural\n"
     "                          logarithm, finite where the value underflows\n"
     "  --help                  show this text\n"
@@ -65,7 +74,7 @@ struct NumericOption {
   std::string_view name;
   std::optional<double> NumericOptions::*value;
   Use series;
-  // In the distribution's modes, --ncx2pdf and --ncx2cdf.
+  // In the distribution's modes, --ncx2pdf, --ncx2cdf and --ncx2inv.
   Use distribution;
 };
 
@@ -75,6 +84,26 @@ constexpr NumericOption kNumericOptions[] = {
     {"--tol", &NumericOptions::tol, Use::required, Use::refused},
     {"--log-norm0", &NumericOptions::log_norm0, Use::optional, Use::refused},
 };
+
+struct DistributionMode {
+  std::string_view flag;
+  Mode mode;
+  // What the mode does in place of the series' options it refuses.
+  const char* work;
+};
+
+constexpr DistributionMode kDistributionModes[] = {
+    {"--ncx2pdf", Mode::ncx2pdf, "sums the density"},
+    {"--ncx2cdf", Mode::ncx2cdf, "sums the distribution function"},
+    {"--ncx2inv", Mode::ncx2inv, "inverts the distribution function"},
+};
+
+const DistributionMode* find_mode(std::string_view flag) {
+  for (const DistributionMode& mode : kDistributionModes) {
+    if (mode.flag == flag) return &mode;
+  }
+  return nullptr;
+}
 
 const NumericOption& find_option(std::string_view name) {
   for (const NumericOption& option : kNumericOptions) {
@@ -104,12 +133,12 @@ Options parse_options(int argc, const char* const argv[]) {
       options.help = true;
     } else if (argument == "--version") {
       options.version = true;
-    } else if (argument == "--ncx2pdf" || argument == "--ncx2cdf") {
-      const Mode mode = argument == "--ncx2pdf" ? Mode::ncx2pdf : Mode::ncx2cdf;
-      if (options.mode != Mode::series && options.mode != mode) {
-        throw InputError("--ncx2pdf and --ncx2cdf exclude each other");
+    } else if (const DistributionMode* mode = find_mode(argument)) {
+      if (options.mode != Mode::series && options.mode != mode->mode) {
+        throw InputError(
+            "--ncx2pdf, --ncx2cdf and --ncx2inv exclude each other");
       }
-      options.mode = mode;
+      options.mode = mode->mode;
     } else if (argument == "--log") {
       options.log = true;
     } else if (argument == "--upper") {
@@ -140,16 +169,20 @@ Options parse_options(int argc, const char* const argv[]) {
   if (options.help || options.version) return options;
 
   const bool distribution = options.mode != Mode::series;
-  if (options.log && !distribution) {
+  if (options.log && options.mode != Mode::ncx2pdf &&
+      options.mode != Mode::ncx2cdf) {
     throw InputError("--log is only used with --ncx2pdf or --ncx2cdf");
   }
-  if (options.upper && options.mode != Mode::ncx2cdf) {
-    throw InputError("--upper is only used with --ncx2cdf");
+  if (options.upper && options.mode != Mode::ncx2cdf &&
+      options.mode != Mode::ncx2inv) {
+    throw InputError("--upper is only used with --ncx2cdf or --ncx2inv");
   }
-  const std::string mode_text =
-      options.mode == Mode::ncx2cdf
-          ? "--ncx2cdf, which sums the distribution function"
-          : "--ncx2pdf, which sums the density";
+  std::string mode_text;
+  for (const DistributionMode& mode : kDistributionModes) {
+    if (mode.mode == options.mode) {
+      mode_text = std::string(mode.flag) + ", which " + mode.work;
+    }
+  }
   for (const NumericOption& option : kNumericOptions) {
     const Use use = distribution ? option.distribution : option.series;
     const bool given = (values.*option.value).has_value();

@@ -6,7 +6,7 @@
 namespace kelvaro::cli {
 
 // The series of the module, or one of the distribution's own functions.
-enum class Mode { series, ncx2pdf, ncx2cdf };
+enum class Mode { series, ncx2pdf, ncx2cdf, ncx2inv };
 
 struct Options {
   Mode mode = Mode::series;
@@ -18,10 +18,11 @@ struct Options {
   double log_norm0 = 0.0;
   // Empty or "-" for standard input.
   std::string file;
-  // --ncx2pdf and --ncx2cdf: the accurate density or distribution function
-  // instead of the series, with --log its logarithm and with --upper (the
-  // distribution function only) the upper tail; the series' own options
-  // are refused then.
+  // --ncx2pdf, --ncx2cdf and --ncx2inv: the accurate density,
+  // distribution function or quantile instead of the series, with --log
+  // (density and distribution function) its logarithm and with --upper
+  // (distribution function and quantile) the upper tail; the series' own
+  // options are refused then.
   bool log = false;
   bool upper = false;
   bool help = false;
