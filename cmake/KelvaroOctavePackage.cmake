@@ -29,7 +29,8 @@ endforeach()
 set(_kelvaro_octave_files)
 foreach(file kelvaro.m octave_abi.cpp exports.map distribution_inputs.h
     distribution_inputs.cpp kelvaro_ncx2pdf.m ncx2pdf_gateway.cpp
-    kelvaro_ncx2cdf.m ncx2cdf_gateway.cpp)
+    kelvaro_ncx2cdf.m ncx2cdf_gateway.cpp kelvaro_ncx2inv.m
+    ncx2inv_gateway.cpp)
   list(APPEND _kelvaro_octave_files ${PROJECT_SOURCE_DIR}/src/octave/${file})
 endforeach()
 set(_kelvaro_top_files ${_kelvaro_package_root}/DESCRIPTION

@@ -6,14 +6,10 @@ namespace kelvaro::octave {
 
 namespace {
 
-constexpr Refusal kInputType[] = {
-    {"kelvaro:xType", "input 1 (x) must be a real, full numeric array"},
-    {"kelvaro:dfType", "input 2 (df) must be a real, full numeric array"},
-    {"kelvaro:deltaType", "input 3 (delta) must be a real, full numeric array"},
-};
-constexpr Refusal kSizeMismatch{
-    "kelvaro:sizeMismatch",
-    "inputs 1 to 3 (x, df, delta) must have the same size, or be scalars"};
+constexpr Refusal kDfType{"kelvaro:dfType",
+                          "input 2 (df) must be a real, full numeric array"};
+constexpr Refusal kDeltaType{
+    "kelvaro:deltaType", "input 3 (delta) must be a real, full numeric array"};
 
 // Logical and integer inputs are numbers too, as in the statistics
 // package: the host converts them to a double array that belongs to this
@@ -51,9 +47,11 @@ void refuse(const Refusal& refusal) {
 }
 
 ElementwiseCall prepare_elementwise_call(mxArray* plhs[],
-                                         const mxArray* const prhs[]) {
-  const mxArray* inputs[3];
-  for (int i = 0; i < 3; ++i) inputs[i] = as_double(prhs[i], kInputType[i]);
+                                         const mxArray* const prhs[],
+                                         const FirstInput& first) {
+  const mxArray* const inputs[3] = {as_double(prhs[0], first.type),
+                                    as_double(prhs[1], kDfType),
+                                    as_double(prhs[2], kDeltaType)};
 
   // The common size is that of the first input that is not a scalar; every
   // other non-scalar must have it.
@@ -66,7 +64,7 @@ ElementwiseCall prepare_elementwise_call(mxArray* plhs[],
   }
   for (const mxArray* input : inputs) {
     if (mxGetNumberOfElements(input) != 1 && !same_shape(input, shape)) {
-      refuse(kSizeMismatch);
+      refuse(first.size_mismatch);
     }
   }
 

@@ -1,7 +1,7 @@
-// What the distribution's gateways (kelvaro_ncx2pdf, kelvaro_ncx2cdf)
-// share: three numeric inputs x, df and delta of one common size, or
-// scalars that stand for every element, an output of that size, and
-// trailing text options.
+// What the distribution's gateways (kelvaro_ncx2pdf, kelvaro_ncx2cdf,
+// kelvaro_ncx2inv) share: three numeric inputs x (or p), df and delta of one
+// common size, or scalars that stand for every element, an output of that size,
+// and trailing text options.
 #pragma once
 
 #include "mex_array_api.h"
@@ -11,6 +11,22 @@
 namespace kelvaro::octave {
 
 [[noreturn]] void refuse(const Refusal& refusal);
+
+// The refusals that name the first input: x for the density and the
+// distribution function, p for the quantile.
+struct FirstInput {
+  Refusal type;
+  Refusal size_mismatch;
+};
+
+inline constexpr FirstInput kX{
+    {"kelvaro:xType", "input 1 (x) must be a real, full numeric array"},
+    {"kelvaro:sizeMismatch",
+     "inputs 1 to 3 (x, df, delta) must have the same size, or be scalars"}};
+inline constexpr FirstInput kP{
+    {"kelvaro:pType", "input 1 (p) must be a real, full numeric array"},
+    {"kelvaro:sizeMismatch",
+     "inputs 1 to 3 (p, df, delta) must have the same size, or be scalars"}};
 
 // The inputs prhs[0..2] as the core's operands, and plhs[0] created with
 // their common size for the values. Refuses inputs that are not real, full
@@ -24,7 +40,8 @@ struct ElementwiseCall {
 };
 
 ElementwiseCall prepare_elementwise_call(mxArray* plhs[],
-                                         const mxArray* const prhs[]);
+                                         const mxArray* const prhs[],
+                                         const FirstInput& first);
 
 // Whether the input is the text expected: at most 15 characters are read,
 // and any other input (a number, a longer text) is not it.

@@ -38,7 +38,8 @@ extern "C" void mexFunction(int nlhs, mxArray* plhs[], int nrhs,
     option = true;
   }
   const kelvaro::octave::ElementwiseCall call =
-      kelvaro::octave::prepare_elementwise_call(plhs, prhs);
+      kelvaro::octave::prepare_elementwise_call(plhs, prhs,
+                                                kelvaro::octave::kX);
   using kelvaro::distribution::Form;
   using kelvaro::distribution::Tail;
   kelvaro::distribution::ncx2_distributions(

@@ -30,7 +30,8 @@ extern "C" void mexFunction(int nlhs, mxArray* plhs[], int nrhs,
     refuse(kScaleOption);
   }
   const kelvaro::octave::ElementwiseCall call =
-      kelvaro::octave::prepare_elementwise_call(plhs, prhs);
+      kelvaro::octave::prepare_elementwise_call(plhs, prhs,
+                                                kelvaro::octave::kX);
   using kelvaro::distribution::Scale;
   kelvaro::distribution::ncx2_densities(
       call.x, call.df, call.delta, call.count,

@@ -18,7 +18,7 @@
 %! assert (! isempty (strfind (get_help_text ("kelvaro"), "log_norm0")));
 
 %!test
-%! for name = {"kelvaro_ncx2pdf", "kelvaro_ncx2cdf"}
+%! for name = {"kelvaro_ncx2pdf", "kelvaro_ncx2cdf", "kelvaro_ncx2inv"}
 %!   [folder, ~, extension] = fileparts (which (name{1}));
 %!   assert (extension, ".m");
 %!   try
@@ -29,5 +29,5 @@
 %!     assert (! isempty (regexp (err.message, ...
 %!             ['^' name{1} ': .*' name{1} '\.mex is missing from .*' folder])));
 %!   end_try_catch
-%!   assert (! isempty (strfind (get_help_text (name{1}), "realmin")));
+%!   assert (! isempty (strfind (get_help_text (name{1}), "Accuracy")));
 %! endfor

@@ -40,22 +40,25 @@ printf ("same bits as the CMake build's kelvaro.mex\n");
 
 ## The distribution's modules, each against the CMake build's, in every
 ## form it takes.
-forms = {"kelvaro_ncx2pdf", {{}, {"log"}};
-         "kelvaro_ncx2cdf", {{}, {"upper"}, {"log"}, {"upper", "log"}}};
+## The quantile takes probabilities, the others the samples' x.
+p = 10 .^ -(300 * rand (size (x)));
+forms = {"kelvaro_ncx2pdf", {{}, {"log"}}, x;
+         "kelvaro_ncx2cdf", {{}, {"upper"}, {"log"}, {"upper", "log"}}, x;
+         "kelvaro_ncx2inv", {{}, {"upper"}}, p};
 for row = 1:rows (forms)
-  [name, options] = forms{row, :};
+  [name, options, first] = forms{row, :};
   [folder, ~, extension] = fileparts (which (name));
   assert (extension, ".mex");
   assert (strncmp (folder, scratch, numel (scratch)));
   copyfile (fullfile (cmake_module_dir, [name ".mex"]), ...
             fullfile (reference_dir, [name "_cmake.mex"]));
   for option = options
-    packaged = feval (name, x, 3.5, lambda, option{1}{:});
-    built = feval ([name "_cmake"], x, 3.5, lambda, option{1}{:});
+    packaged = feval (name, first, 3.5, lambda, option{1}{:});
+    built = feval ([name "_cmake"], first, 3.5, lambda, option{1}{:});
     assert (typecast (packaged, "uint64"), typecast (built, "uint64"));
   endfor
   assert (test (name, "quiet", stdout));
-  assert (! isempty (strfind (help (name), "realmin")));
+  assert (! isempty (strfind (help (name), "Accuracy")));
   printf ("%s: the same bits, and its tests pass\n", name);
 endfor
 
@@ -74,6 +77,8 @@ demo ("kelvaro_ncx2pdf");
 close all;
 demo ("kelvaro_ncx2cdf");
 close all;
+demo ("kelvaro_ncx2inv");
+close all;
 
 pkg ("uninstall", "-local", "kelvaro");
 assert (isempty (pkg ("list")));
@@ -82,4 +87,5 @@ assert (isempty (dir (fullfile (scratch, "arch", "kelvaro-*"))));
 assert (exist ("kelvaro") == 0);
 assert (exist ("kelvaro_ncx2pdf") == 0);
 assert (exist ("kelvaro_ncx2cdf") == 0);
+assert (exist ("kelvaro_ncx2inv") == 0);
 printf ("pkg uninstall removed kelvaro\n");
