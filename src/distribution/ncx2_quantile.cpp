@@ -147,6 +147,17 @@ double largest_x(double df, double delta) {
   return room > 0.0 ? room * (1.0 - 0x1p-50) : 0.0;
 }
 
+// Whether df = 0's point mass m = e^(-delta/2) at 0 reaches p: lower
+// p <= m, upper p >= 1 - m. Near 1 each side is compared as 1 minus it,
+// 1 - p exact and 1 - m = -expm1(-delta/2) accurate, so that a delta as
+// small as 2^-1074, whose m rounds to 1, still leaves p = 1 above it.
+bool point_mass_reaches(double p, double delta, Tail tail) {
+  const double half = -0.5 * delta;
+  const double beyond_mass = -exponential_minus_one(half);
+  if (tail == Tail::upper) return p >= beyond_mass;
+  return p < 0.5 ? p <= exponential(half) : 1.0 - p >= beyond_mass;
+}
+
 double evaluate(double p, double df, double delta, Tail tail) {
   // -0 is 0, as the host's comparisons have it.
   p += 0.0;
@@ -157,13 +168,7 @@ double evaluate(double p, double df, double delta, Tail tail) {
     return kNaN;
   }
   const bool lower = tail == Tail::lower;
-  if (df == 0.0) {
-    // The point mass e^(-delta/2) at 0 reaches p.
-    const double half = -0.5 * delta;
-    if (lower ? p <= exponential(half) : p >= -exponential_minus_one(half)) {
-      return 0.0;
-    }
-  }
+  if (df == 0.0 && point_mass_reaches(p, delta, tail)) return 0.0;
   if (p == (lower ? 0.0 : 1.0)) return 0.0;
   if (p == (lower ? 1.0 : 0.0) || delta == kInfinity) return kInfinity;
   const double x_max = largest_x(df, delta);
