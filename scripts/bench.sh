@@ -3,9 +3,10 @@
 # both arithmetics against the literal kernel, a plain kernel with glibc's
 # exp, Boost.Math and libRmath on the workloads W1-W4 (bench/workloads.h):
 # medians of interleaved repetitions, CPU time, and the performance targets
-# as ratios. Then the accurate density against Boost.Math and libRmath, in
-# accuracy and time (ns_per_sample), kelvaro and kelvaro_ncx2pdf in Octave
-# against the statistics package's ncx2pdf,
+# as ratios. Then the accurate density, distribution function and quantile
+# against Boost.Math and libRmath, in accuracy and time (ns_per_sample),
+# kelvaro and kelvaro_ncx2pdf in Octave against the statistics package's
+# ncx2pdf, kelvaro_ncx2inv against its ncx2inv,
 # and kelvaro-run end to end on a file of 1e6 samples drawn as in W1. Extra
 # arguments go to Google Benchmark, e.g. --benchmark_filter='exp/|W1'.
 set -euo pipefail
@@ -16,7 +17,7 @@ build=build/bench
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DKELVARO_BUILD_TESTS=OFF \
   >/dev/null
 cmake --build "$build" -j2 --target series_bench density_bench \
-  distribution_bench kelvaro-run kelvaro_octave
+  distribution_bench quantile_bench kelvaro-run kelvaro_octave
 flags=$(grep -o -w -E 'avx512f|avx2|fma' /proc/cpuinfo | sort -u | xargs)
 echo "machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) cores," \
   "flags: ${flags:-none of avx2, avx512f, fma}"
@@ -33,7 +34,14 @@ echo
   --benchmark_report_aggregates_only=true "$@"
 
 echo
+# libRmath's qnchisq prints a line for every quantile it cannot finish.
+"$build/bench/quantile_bench" --benchmark_repetitions=3 \
+  --benchmark_report_aggregates_only=true "$@" |
+  grep -v "full precision may not have been achieved"
+
+echo
 octave-cli --no-gui --quiet bench/compare_ncx2pdf.m "$build/octave"
+octave-cli --no-gui --quiet bench/compare_ncx2inv.m "$build/octave"
 
 samples="$build/w1_samples.txt"
 awk 'BEGIN { srand(1); for (i = 0; i < 1000000; ++i)
