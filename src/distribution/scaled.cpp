@@ -14,7 +14,6 @@ using namespace double_double;
 
 namespace {
 
-constexpr double kRebaseAbove = 0x1p600;
 // Below e^-(2^60) the exponent would not fit its 64 bits; no sum comes
 // near it (the distribution's logarithms stay above -2^44).
 constexpr double kLowestLog = 0x1p60;
@@ -64,16 +63,9 @@ Scaled normalized(double mantissa, std::int64_t exponent) {
   return {scale_by_power_of_two(mantissa, -e), exponent + e};
 }
 
-bool within_half_range(double m) { return m >= 0x1p-500 && m <= 0x1p500; }
-
 }  // namespace
 
-Scaled product(Scaled a, Scaled b) {
-  // Most factors need no normalizing: their product stays within
-  // [2^-1000, 2^1000].
-  if (within_half_range(a.mantissa) && within_half_range(b.mantissa)) {
-    return {a.mantissa * b.mantissa, a.exponent + b.exponent};
-  }
+Scaled product_far(Scaled a, Scaled b) {
   if (!(a.mantissa > 0.0 && b.mantissa > 0.0) ||
       !(std::isfinite(a.mantissa) && std::isfinite(b.mantissa))) {
     return {a.mantissa * b.mantissa, 0};
@@ -83,20 +75,7 @@ Scaled product(Scaled a, Scaled b) {
   return {left.mantissa * right.mantissa, left.exponent + right.exponent};
 }
 
-void ScaledSum::add(double term_mantissa, std::int64_t term_exponent) {
-  // The usual term lies near the sum's scale: it is shifted as it is, to
-  // below 2^560, and the sum stays below 2^601.
-  if (sum_.hi > 0.0 && within_half_range(term_mantissa)) {
-    const std::int64_t shift = term_exponent - exponent_;
-    if (shift >= -1100 && shift <= 60) {
-      sum_ = double_double::add(sum_, shifted(term_mantissa, shift));
-      if (sum_.hi > kRebaseAbove) {
-        sum_ = scale(sum_, 0x1p-600);
-        exponent_ += 600;
-      }
-      return;
-    }
-  }
+void ScaledSum::add_far(double term_mantissa, std::int64_t term_exponent) {
   if (!std::isfinite(term_mantissa)) {
     sum_ = {std::numeric_limits<double>::quiet_NaN(), 0.0};
     return;
@@ -108,18 +87,13 @@ void ScaledSum::add(double term_mantissa, std::int64_t term_exponent) {
     exponent_ = exponent;
   } else {
     if (exponent > exponent_ + 600) {
-      const std::int64_t rebase = exponent - exponent_;
-      sum_ = {shifted(sum_.hi, -rebase), shifted(sum_.lo, -rebase)};
+      const std::int64_t shift = exponent - exponent_;
+      sum_ = {shifted(sum_.hi, -shift), shifted(sum_.lo, -shift)};
       exponent_ = exponent;
     }
     sum_ = double_double::add(sum_, shifted(mantissa, exponent - exponent_));
   }
-  if (sum_.hi > kRebaseAbove) {
-    sum_ = scale(sum_, 0x1p-600);
-    exponent_ += 600;
-  }
+  if (sum_.hi > kRebaseAbove) rebase();
 }
-
-Scaled ScaledSum::total() const { return {sum_.hi + sum_.lo, exponent_}; }
 
 }  // namespace kelvaro::distribution

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "binary_scaling.h"
@@ -21,16 +22,39 @@ struct Scaled {
 // m 2^e for any whole e: 0 far below the smallest double (mantissas stay
 // below 2^900, so a shift below -2000 leaves less than the smallest
 // subnormal); the caller keeps e small enough that no finite value
-// overflows. Inline: every step of every sum takes several.
+// overflows. Inline: every step of every sum takes several. Where 2^e is
+// a normal double, one multiplication by it, built from its bits: exact,
+// or where the result is subnormal rounded once, as ldexp rounds it.
 inline double shifted(double m, std::int64_t e) {
+  if (e >= -1022 && e <= 1023) {
+    const std::uint64_t bits = static_cast<std::uint64_t>(e + 1023) << 52;
+    double power;
+    std::memcpy(&power, &bits, sizeof power);
+    return m * power;
+  }
   if (e < -2000) return 0.0;
   if (e > 2100) return m * std::numeric_limits<double>::infinity();
   return scale_by_power_of_two(m, static_cast<int>(e));
 }
 
-// The product a b with its mantissa normalized, exact but for the one
-// rounding of the product of the mantissas.
-Scaled product(Scaled a, Scaled b);
+// Whether a mantissa lies where its products and shifts into a sum's scale
+// need no normalizing: within [2^-500, 2^500].
+inline bool within_half_range(double m) {
+  return m >= 0x1p-500 && m <= 0x1p500;
+}
+
+// The product of factors of which one lies outside the half range.
+Scaled product_far(Scaled a, Scaled b);
+
+// The product a b, exact but for the one rounding of the product of the
+// mantissas. Inline: every term of every sum takes one, and most factors
+// need no normalizing, their product staying within [2^-1000, 2^1000].
+inline Scaled product(Scaled a, Scaled b) {
+  if (within_half_range(a.mantissa) && within_half_range(b.mantissa)) {
+    return {a.mantissa * b.mantissa, a.exponent + b.exponent};
+  }
+  return product_far(a, b);
+}
 
 // e^log as a mantissa within [0.7, 1.42] and an exponent: the mantissa is
 // e^(log - k ln 2), rounded once (0.6 ulp). A log of -inf, or below
@@ -57,15 +81,37 @@ Scaled one_minus(Scaled value);
 // whatever the terms' own scales; a NaN term makes the total NaN.
 class ScaledSum {
  public:
-  void add(double mantissa, std::int64_t exponent);
+  // Inline for the usual term, which lies near the sum's scale: it is
+  // shifted as it is, to below 2^900, so that the sum, at most 2^600
+  // before, stays below 2^901 until it is rebased.
+  void add(double mantissa, std::int64_t exponent) {
+    if (sum_.hi > 0.0 && within_half_range(mantissa)) {
+      const std::int64_t shift = exponent - exponent_;
+      if (shift >= -1100 && shift <= 400) {
+        sum_ = double_double::add(sum_, shifted(mantissa, shift));
+        if (sum_.hi > kRebaseAbove) rebase();
+        return;
+      }
+    }
+    add_far(mantissa, exponent);
+  }
   void add(Scaled term) { add(term.mantissa, term.exponent); }
-  Scaled total() const;
+  Scaled total() const { return {sum_.hi + sum_.lo, exponent_}; }
   // The running total's mantissa and exponent, for the stopping tests
   // of the sums that feed it.
   double mantissa() const { return sum_.hi + sum_.lo; }
   std::int64_t exponent() const { return exponent_; }
 
  private:
+  static constexpr double kRebaseAbove = 0x1p600;
+
+  // Any other term: the first, one far from the sum's scale, 0, inf, NaN.
+  void add_far(double mantissa, std::int64_t exponent);
+  void rebase() {
+    sum_ = double_double::scale(sum_, 0x1p-600);
+    exponent_ += 600;
+  }
+
   DoubleDouble sum_{};
   std::int64_t exponent_ = 0;
 };
