@@ -144,7 +144,10 @@ class QuotientReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     std::printf("\n%-24s%12s%12s%12s%12s%12s\n", "ns a sample (medians)",
                 "quantile", "cdf", "q / cdf", "Boost / q", "R / q");
-    for (const auto& [row, by_function] : ns_) {
+    for (const auto& row_entry : ns_) {
+      const std::string& row = row_entry.first;
+      // Not a structured binding: a lambda may not capture one in C++17.
+      const std::map<std::string, double>& by_function = row_entry.second;
       const auto get = [&](const char* what) {
         const auto found = by_function.find(what);
         return found == by_function.end() ? NAN : found->second;
