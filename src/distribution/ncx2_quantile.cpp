@@ -147,15 +147,24 @@ double largest_x(double df, double delta) {
   return room > 0.0 ? room * (1.0 - 0x1p-50) : 0.0;
 }
 
+// Whether q >= 1 - m for the point mass m = e^(-delta/2), 1 - m =
+// -expm1(-delta/2). Below delta = 2^-60 that is delta/2 within 2^-62
+// relative, and no q lies between the two (a double below delta/2 is
+// below it by 2^-53 relative at least): there it is compared as
+// 2q >= delta, exactly, so that a delta whose half underflows (2^-1074)
+// still leaves q = 0 outside the mass.
+bool beyond_point_mass(double q, double delta) {
+  if (delta < 0x1p-60) return 2.0 * q >= delta;
+  return q >= -exponential_minus_one(-0.5 * delta);
+}
+
 // Whether df = 0's point mass m = e^(-delta/2) at 0 reaches p: lower
-// p <= m, upper p >= 1 - m. Near 1 each side is compared as 1 minus it,
-// 1 - p exact and 1 - m = -expm1(-delta/2) accurate, so that a delta as
-// small as 2^-1074, whose m rounds to 1, still leaves p = 1 above it.
+// p <= m, upper p >= 1 - m. Near 1 the lower tail compares 1 - p, which
+// is exact, with 1 - m, so that p = 1 stays above every mass below 1.
 bool point_mass_reaches(double p, double delta, Tail tail) {
-  const double half = -0.5 * delta;
-  const double beyond_mass = -exponential_minus_one(half);
-  if (tail == Tail::upper) return p >= beyond_mass;
-  return p < 0.5 ? p <= exponential(half) : 1.0 - p >= beyond_mass;
+  if (tail == Tail::upper) return beyond_point_mass(p, delta);
+  return p < 0.5 ? p <= exponential(-0.5 * delta)
+                 : beyond_point_mass(1.0 - p, delta);
 }
 
 double evaluate(double p, double df, double delta, Tail tail) {

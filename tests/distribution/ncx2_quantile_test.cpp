@@ -62,8 +62,12 @@ const SpecialValue kSpecialValues[] = {
     {0.2, 0, 2, Tail::lower, 0},
     {0.63212055882855767, 0, 2, Tail::upper, 0},
     {0.9, 0, 2, Tail::upper, 0},
-    {1, 0, 0, Tail::lower, 0},                  // all of the mass at 0
-    {1, 0, 0x1p-1070, Tail::lower, kInfinity},  // e^-2^-1071 rounds to 1
+    {1, 0, 0, Tail::lower, 0},  // all of the mass at 0
+    // Masses that round to 1, whose complement or half underflows.
+    {1, 0, 0x1p-1070, Tail::lower, kInfinity},
+    {1, 0, 0x1p-1074, Tail::lower, kInfinity},
+    {0, 0, 0x1p-1074, Tail::upper, kInfinity},
+    {0x1p-1074, 0, 0x1p-1074, Tail::upper, 0},
     {0, 0, 0, Tail::upper, 0},
     // Where the distribution function ends: df/2 + x/2 + delta/2 = 2^42.
     {0.5, 3, 0x1p43, Tail::lower, kNaN},
