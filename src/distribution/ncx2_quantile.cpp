@@ -11,6 +11,7 @@
 #include "log_probabilities.h"
 #include "precision_scope.h"
 #include "quantile_start.h"
+#include "rounded.h"
 
 namespace kelvaro::distribution {
 namespace {
@@ -86,8 +87,10 @@ Probe newton_probe(double x, double df, double delta, Tail tail,
   const double t_over_f = exponential(log_t.hi - log_f);
   const double step =
       tail == Tail::lower ? -residual * t_over_f : residual * t_over_f;
-  if (x <= df + delta) return {residual, x * exponential(step / x)};
-  return {residual, x + step};
+  // Rounded as it will be stored: a wider register could hold a proposal
+  // below the smallest double, inside a bracket that it leaves on storing.
+  if (x <= df + delta) return {residual, rounded(x * exponential(step / x))};
+  return {residual, rounded(x + step)};
 }
 
 // The root of T(x) = p, 0 < p <= 1/2, between 0 and x_max.

@@ -43,6 +43,8 @@
 #include <cfloat>
 #include <cstdint>
 
+#include "rounded.h"
+
 #if defined(__SSE2__)
 #include <immintrin.h>
 #endif
@@ -60,20 +62,6 @@ struct LaneTypes {
 template <class Doubles>
 Doubles splat(double value) {
   return Doubles{} + value;
-}
-
-// a rounded to double. Only a build that keeps wider intermediates (the
-// x87-only 32-bit one, FLT_EVAL_METHOD 2, where the double arithmetic is
-// neither IEEE nor reproducible) needs the store; there the shifter's sum
-// must still be a whole number for the reduction to match the table index.
-template <class Doubles>
-Doubles rounded(Doubles a) {
-#if FLT_EVAL_METHOD == 0
-  return a;
-#else
-  volatile Doubles kept = a;
-  return kept;
-#endif
 }
 
 // Adding 1.5 2^52 rounds to an integer, to nearest with ties to even, and
@@ -227,6 +215,8 @@ typename LaneTypes<width>::Doubles exponential_lanes(
   };
 
   const Doubles clamped = Steps::clamp(x, -746.0, 710.0);
+  // Where intermediates are wider than doubles the shifter's sum must
+  // still be a whole number, for the reduction to match the table index.
   const Doubles t = rounded(clamped * sixteen_log2_e + shifter);
   const Doubles sixteenths = t - shifter;
   const Doubles reduced =

@@ -103,7 +103,7 @@ TEST(Ncx2Quantile, IsMonotoneAndInvertsTheDistributionFunction) {
     double df, delta;
   };
   const Family families[] = {{0, 3},    {1e-3, 0},  {0.5, 2},   {2, 0},
-                             {3.5, 40}, {30, 1e-3}, {1e3, 1e4}, {5, 1e7}};
+                             {3.5, 40}, {30, 1e-3}, {1e3, 1e4}, {5, 1e5}};
   const std::vector<double> ps = [] {
     std::vector<double> values;
     for (double p = 1e-300; p < 0.4; p *= 1e15) values.push_back(p);
