@@ -63,9 +63,10 @@ double bit_midpoint(double low, double high) {
 // ln p = -700 it keeps a relative error of T within 1e-16 rather than
 // the 6e-14 of a rounded logarithm; and Newton's proposal from x, with
 // the slope d ln T/dx = +-f/T:
-//   up to the mean df + delta, in u = ln x, where ln T is close to linear
-//   wherever x is small: F ~ c x^(df/2) near 0, and for df < 2, where
-//   the mass crowds towards 0, Q ~ c' ln(1/x) as well;
+//   up to the mean df + delta, in u = ln x, where ln T changes slowly
+//   wherever x is small: ln F ~ (df/2) u + c near 0, and for df < 2,
+//   where the mass crowds towards 0, Q ~ -c' u, whose logarithm bends
+//   far less in u than in x;
 //   beyond the mean, in x itself, where ln Q ~ -x/2 far out and ln F
 //   bends towards 0, and x = e^u would make either curve.
 // Both ln F and ln Q are concave in x for df >= 2, where the density is
@@ -121,22 +122,22 @@ double solve(double p, double df, double delta, Tail tail, double x_max) {
     const bool inside = proposal > low && proposal < high;
     const bool settled = std::fabs(probe.residual) <= kResidualNoise ||
                          std::fabs(proposal - x) <= kStepUlps * x;
-    if (settled && inside) return proposal;
-    double next =
+    // A settled step that leaves the bracket leaves x, which is within
+    // the promise already, where it is.
+    if (settled) return inside ? proposal : x;
+    const double next =
         inside && step < kNewtonSteps ? proposal : bit_midpoint(low, high);
-    if (settled || next == low || next == high) {
-      // No double left between the ends, or a settled step that left
-      // the bracket by its last ulps: the nearer end, by Newton's
+    if (next == low || next == high) {
+      // No double left between the ends: the nearer end, by Newton's
       // proposal where it has one (it rounds a subnormal quantile to 0
       // correctly), else by the residuals.
-      if (!std::isnan(proposal)) {
-        next = std::fmin(std::fmax(proposal, low), high);
-      } else {
-        next = -low_residual <= high_residual ? low : high;
-      }
+      const double end = !std::isnan(proposal)
+                             ? std::fmin(std::fmax(proposal, low), high)
+                         : -low_residual <= high_residual ? low
+                                                          : high;
       // The root lies beyond where the distribution function ends.
-      if (next == x_max && high_residual == kInfinity) return kNaN;
-      return next;
+      if (end == x_max && high_residual == kInfinity) return kNaN;
+      return end;
     }
     x = next;
   }
