@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "constants.h"
+#include "elementwise.h"
 #include "exponential.h"
 #include "log_probabilities.h"
 #include "mixture.h"
@@ -69,11 +70,10 @@ double ncx2_density(double x, double df, double delta, Scale scale) {
 
 void ncx2_densities(Operand x, Operand df, Operand delta, std::size_t count,
                     Scale scale, double* out) {
-  const PrecisionScope precision;
-  for (std::size_t i = 0; i < count; ++i) {
-    out[i] = evaluate(x.values[i * x.step], df.values[i * df.step],
-                      delta.values[i * delta.step], scale);
-  }
+  evaluate_elementwise(x, df, delta, count, out,
+                       [scale](double x_i, double df_i, double delta_i) {
+                         return evaluate(x_i, df_i, delta_i, scale);
+                       });
 }
 
 }  // namespace kelvaro::distribution

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "constants.h"
+#include "elementwise.h"
 #include "exponential.h"
 #include "exponential_minus_one.h"
 #include "gamma_tails.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kLargestHalfSum = 0x1p42;
 
 constexpr Scaled kZero{0.0, 0};
 constexpr Scaled kOne{1.0, 0};
@@ -144,11 +144,10 @@ double ncx2_distribution(double x, double df, double delta, Tail tail,
 
 void ncx2_distributions(Operand x, Operand df, Operand delta, std::size_t count,
                         Tail tail, Form form, double* out) {
-  const PrecisionScope precision;
-  for (std::size_t i = 0; i < count; ++i) {
-    out[i] = evaluate(x.values[i * x.step], df.values[i * df.step],
-                      delta.values[i * delta.step], tail, form);
-  }
+  evaluate_elementwise(x, df, delta, count, out,
+                       [tail, form](double x_i, double df_i, double delta_i) {
+                         return evaluate(x_i, df_i, delta_i, tail, form);
+                       });
 }
 
 }  // namespace kelvaro::distribution

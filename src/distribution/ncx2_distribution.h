@@ -12,6 +12,9 @@
 namespace kelvaro::distribution {
 
 enum class Tail { lower, upper };
+
+// The distribution function's reach: df/2 + x/2 + delta/2 at most this.
+inline constexpr double kLargestHalfSum = 0x1p42;
 enum class Form { probability, log_probability };
 
 // F(x; df, delta) (Tail::lower) or Q (Tail::upper), or ln of either, with

@@ -2,9 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
+#include "binary_scaling.h"
+#include "elementwise.h"
 #include "exponential.h"
 #include "exponential_minus_one.h"
 #include "log_double_double.h"
@@ -18,10 +19,6 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// The distribution function is defined while df/2 + x/2 + delta/2 stays
-// at or below this.
-constexpr double kLargestHalfSum = 0x1p42;
 
 // Newton's steps stop where ln T(x) - ln p is within this of 0: the
 // distribution function's own error is below 2e-15 relative, so nothing
@@ -38,25 +35,13 @@ constexpr double kStepUlps = 0x1p-51;
 // takes fewer than this.
 constexpr int kNewtonSteps = 40;
 
-std::uint64_t bits_of(double a) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &a, sizeof bits);
-  return bits;
-}
-
-double of_bits(std::uint64_t bits) {
-  double a;
-  std::memcpy(&a, &bits, sizeof a);
-  return a;
-}
-
 // Nonnegative doubles are ordered as their bit patterns, so the midpoint
 // of the patterns halves the doubles left in a bracket: bisection ends in
 // 64 steps from any bracket, and where the ends lie orders of magnitude
 // apart it halves their ratio, as a geometric mean would.
 double bit_midpoint(double low, double high) {
   const std::uint64_t a = bits_of(low);
-  return of_bits(a + (bits_of(high) - a) / 2);
+  return double_of_bits(a + (bits_of(high) - a) / 2);
 }
 
 // ln T(x) - ln p from the two-double logarithms, so that near
@@ -202,11 +187,10 @@ double ncx2_quantile(double p, double df, double delta, Tail tail) {
 
 void ncx2_quantiles(Operand p, Operand df, Operand delta, std::size_t count,
                     Tail tail, double* out) {
-  const PrecisionScope precision;
-  for (std::size_t i = 0; i < count; ++i) {
-    out[i] = evaluate(p.values[i * p.step], df.values[i * df.step],
-                      delta.values[i * delta.step], tail);
-  }
+  evaluate_elementwise(p, df, delta, count, out,
+                       [tail](double p_i, double df_i, double delta_i) {
+                         return evaluate(p_i, df_i, delta_i, tail);
+                       });
 }
 
 }  // namespace kelvaro::distribution

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 #include "binary_scaling.h"
@@ -26,12 +25,7 @@ struct Scaled {
 // a normal double, one multiplication by it, built from its bits: exact,
 // or where the result is subnormal rounded once, as ldexp rounds it.
 inline double shifted(double m, std::int64_t e) {
-  if (e >= -1022 && e <= 1023) {
-    const std::uint64_t bits = static_cast<std::uint64_t>(e + 1023) << 52;
-    double power;
-    std::memcpy(&power, &bits, sizeof power);
-    return m * power;
-  }
+  if (e >= -1022 && e <= 1023) return m * power_of_two(static_cast<int>(e));
   if (e < -2000) return 0.0;
   if (e > 2100) return m * std::numeric_limits<double>::infinity();
   return scale_by_power_of_two(m, static_cast<int>(e));

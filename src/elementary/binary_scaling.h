@@ -10,13 +10,25 @@
 
 namespace kelvaro {
 
-namespace binary_scaling_detail {
-
+// A double's bit pattern, and the double of a bit pattern.
 inline std::uint64_t bits_of(double a) {
   std::uint64_t bits;
   std::memcpy(&bits, &a, sizeof bits);
   return bits;
 }
+
+inline double double_of_bits(std::uint64_t bits) {
+  double a;
+  std::memcpy(&a, &bits, sizeof a);
+  return a;
+}
+
+// 2^e for -1022 <= e <= 1023, where it is a normal double.
+inline double power_of_two(int e) {
+  return double_of_bits(static_cast<std::uint64_t>(e + 1023) << 52);
+}
+
+namespace binary_scaling_detail {
 
 // The biased exponent field: 0 for zero and subnormals, 2047 for inf and
 // NaN.
@@ -32,12 +44,9 @@ inline double scale_by_power_of_two(double a, int e) {
   if (a == 0.0) return a;
   const int biased = biased_exponent(a);
   if (biased > 0 && biased < 2047 && biased + e > 0 && biased + e < 2047) {
-    const std::uint64_t bits =
+    return double_of_bits(
         bits_of(a) +
-        (static_cast<std::uint64_t>(static_cast<std::int64_t>(e)) << 52);
-    double scaled;
-    std::memcpy(&scaled, &bits, sizeof scaled);
-    return scaled;
+        (static_cast<std::uint64_t>(static_cast<std::int64_t>(e)) << 52));
   }
   return std::ldexp(a, e);
 }
