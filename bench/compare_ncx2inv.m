@@ -4,16 +4,10 @@
 ## [0.1, 500]: CPU time a sample, medians of 3 interleaved rounds (ncx2inv
 ## on 200 samples, kelvaro_ncx2inv on 20000, the first 200 the same), and
 ## how far ncx2inv's quantiles lie from kelvaro_ncx2inv's.
-1;
-
-function seconds = cpu_seconds (run)
-  start = cputime ();
-  run ();
-  seconds = cputime () - start;
-endfunction
 
 args = argv ();
-addpath (args{1});
+## cpu_seconds.m sits beside this script.
+addpath (args{1}, fileparts (mfilename ("fullpath")));
 warning ("off", "Octave:shadowed-function");
 pkg load statistics
 

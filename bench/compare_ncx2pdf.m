@@ -6,16 +6,10 @@
 ## relative difference to ncx2pdf. Then ncx2pdf's and kelvaro_ncx2pdf's
 ## largest relative errors on the reference table's normal densities
 ## inside the domain.
-1;
-
-function seconds = cpu_seconds (run)
-  start = cputime ();
-  run ();
-  seconds = cputime () - start;
-endfunction
 
 args = argv ();
-addpath (args{1});
+## cpu_seconds.m sits beside this script.
+addpath (args{1}, fileparts (mfilename ("fullpath")));
 ## The package replaces a few core functions on purpose; say nothing of it.
 warning ("off", "Octave:shadowed-function");
 pkg load statistics
