@@ -14,84 +14,113 @@
 
 namespace kelvaro {
 
-struct DoubleDouble {
-  double hi = 0.0;
-  double lo = 0.0;
+// The value type is a double, or a vector of doubles whose lanes each
+// hold their own value (lanes.h): every step is the same IEEE operation
+// in every lane, so each lane gets the bits one double would.
+template <class T>
+struct DoubleDoubleOf {
+  T hi{};
+  T lo{};
 };
+
+using DoubleDouble = DoubleDoubleOf<double>;
 
 namespace double_double {
 
+// The second operand's type follows the first's, so that a double mixes
+// with a two-double value without a cast.
+template <class T>
+struct SameAs {
+  using type = T;
+};
+template <class T>
+using Same = typename SameAs<T>::type;
+
 // a + b exactly (Knuth).
-inline DoubleDouble two_sum(double a, double b) {
-  const double s = a + b;
-  const double b_part = s - a;
-  const double a_part = s - b_part;
+template <class T>
+inline DoubleDoubleOf<T> two_sum(T a, Same<T> b) {
+  const T s = a + b;
+  const T b_part = s - a;
+  const T a_part = s - b_part;
   return {s, (a - a_part) + (b - b_part)};
 }
 
 // a + b exactly for |a| >= |b| or a = 0 (Dekker).
-inline DoubleDouble fast_two_sum(double a, double b) {
-  const double s = a + b;
+template <class T>
+inline DoubleDoubleOf<T> fast_two_sum(T a, Same<T> b) {
+  const T s = a + b;
   return {s, b - (s - a)};
 }
 
 // a = hi + lo with hi holding the upper 26 bits, exactly.
-inline DoubleDouble split(double a) {
+template <class T>
+inline DoubleDoubleOf<T> split(T a) {
   constexpr double splitter = 0x1p27 + 1.0;
-  const double t = splitter * a;
-  const double hi = t - (t - a);
+  const T t = splitter * a;
+  const T hi = t - (t - a);
   return {hi, a - hi};
 }
 
 // a b exactly (Dekker).
-inline DoubleDouble two_product(double a, double b) {
-  const double p = a * b;
-  const DoubleDouble as = split(a);
-  const DoubleDouble bs = split(b);
-  const double err =
+template <class T>
+inline DoubleDoubleOf<T> two_product(T a, Same<T> b) {
+  const T p = a * b;
+  const DoubleDoubleOf<T> as = split(a);
+  const DoubleDoubleOf<T> bs = split<T>(b);
+  const T err =
       ((as.hi * bs.hi - p) + as.hi * bs.lo + as.lo * bs.hi) + as.lo * bs.lo;
   return {p, err};
 }
 
-inline DoubleDouble add(DoubleDouble a, DoubleDouble b) {
-  const DoubleDouble s = two_sum(a.hi, b.hi);
-  const DoubleDouble t = two_sum(a.lo, b.lo);
-  const DoubleDouble u = fast_two_sum(s.hi, s.lo + t.hi);
+template <class T>
+inline DoubleDoubleOf<T> add(DoubleDoubleOf<T> a, DoubleDoubleOf<T> b) {
+  const DoubleDoubleOf<T> s = two_sum(a.hi, b.hi);
+  const DoubleDoubleOf<T> t = two_sum(a.lo, b.lo);
+  const DoubleDoubleOf<T> u = fast_two_sum(s.hi, s.lo + t.hi);
   return fast_two_sum(u.hi, u.lo + t.lo);
 }
 
-inline DoubleDouble add(DoubleDouble a, double b) {
-  const DoubleDouble s = two_sum(a.hi, b);
+template <class T>
+inline DoubleDoubleOf<T> add(DoubleDoubleOf<T> a, Same<T> b) {
+  const DoubleDoubleOf<T> s = two_sum(a.hi, b);
   return fast_two_sum(s.hi, s.lo + a.lo);
 }
 
-inline DoubleDouble negate(DoubleDouble a) { return {-a.hi, -a.lo}; }
+template <class T>
+inline DoubleDoubleOf<T> negate(DoubleDoubleOf<T> a) {
+  return {-a.hi, -a.lo};
+}
 
-inline DoubleDouble sub(DoubleDouble a, DoubleDouble b) {
+template <class T>
+inline DoubleDoubleOf<T> sub(DoubleDoubleOf<T> a, DoubleDoubleOf<T> b) {
   return add(a, negate(b));
 }
 
-inline DoubleDouble mul(DoubleDouble a, DoubleDouble b) {
-  const DoubleDouble p = two_product(a.hi, b.hi);
+template <class T>
+inline DoubleDoubleOf<T> mul(DoubleDoubleOf<T> a, DoubleDoubleOf<T> b) {
+  const DoubleDoubleOf<T> p = two_product(a.hi, b.hi);
   return fast_two_sum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
 }
 
-inline DoubleDouble mul(DoubleDouble a, double b) {
-  const DoubleDouble p = two_product(a.hi, b);
+template <class T>
+inline DoubleDoubleOf<T> mul(DoubleDoubleOf<T> a, Same<T> b) {
+  const DoubleDoubleOf<T> p = two_product(a.hi, b);
   return fast_two_sum(p.hi, p.lo + a.lo * b);
 }
 
 // a / b: the quotient of the high parts, then one correction from the
 // exact remainder.
-inline DoubleDouble div(DoubleDouble a, DoubleDouble b) {
-  const double q = a.hi / b.hi;
-  const DoubleDouble qb = mul(b, q);
-  const DoubleDouble remainder = sub(a, qb);
+template <class T>
+inline DoubleDoubleOf<T> div(DoubleDoubleOf<T> a, DoubleDoubleOf<T> b) {
+  const T q = a.hi / b.hi;
+  const DoubleDoubleOf<T> qb = mul(b, q);
+  const DoubleDoubleOf<T> remainder = sub(a, qb);
   return fast_two_sum(q, remainder.hi / b.hi);
 }
 
 // Multiplying by a power of two is exact.
-inline DoubleDouble scale(DoubleDouble a, double power_of_two) {
+template <class T>
+inline DoubleDoubleOf<T> scale(DoubleDoubleOf<T> a, double power_of_two) {
   return {a.hi * power_of_two, a.lo * power_of_two};
 }
 
