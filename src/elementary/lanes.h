@@ -1,0 +1,67 @@
+// What the lane templates need beyond the arithmetic operators of GCC's
+// vectors: magnitudes, square roots, powers of two and table look-ups,
+// each an exact or correctly rounded step in every lane, and whether any
+// lane of a comparison holds. With these, one template serves one lane
+// (the scalar path) and many (the array forms) with the same bits.
+//
+// Internal linkage, as in elementary.h: each file built for its own
+// instruction set gets its own copy.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "elementary.h"
+
+namespace kelvaro {
+namespace {
+
+template <int width>
+using Doubles = typename LaneTypes<width>::Doubles;
+template <int width>
+using Bits = typename LaneTypes<width>::Bits;
+
+template <int width>
+Doubles<width> magnitude(Doubles<width> a) {
+  constexpr std::uint64_t all_but_sign = ~(std::uint64_t{1} << 63);
+  return (Doubles<width>)((Bits<width>)a & all_but_sign);
+}
+
+// Correctly rounded in every lane, as IEEE requires of sqrt.
+template <int width>
+Doubles<width> square_root(Doubles<width> a) {
+  Doubles<width> root;
+  for (int lane = 0; lane < width; ++lane) root[lane] = std::sqrt(a[lane]);
+  return root;
+}
+
+// Whether a comparison holds in any lane.
+template <class Mask>
+bool any_lane(Mask mask) {
+  constexpr int width = sizeof(Mask) / 8;
+  for (int lane = 0; lane < width; ++lane) {
+    if (mask[lane]) return true;
+  }
+  return false;
+}
+
+// 2^e for whole e in [-1022, 1023], given as a double: its exponent field
+// is e + 1023.
+template <int width>
+Doubles<width> power_of_two(Doubles<width> e) {
+  constexpr double shifter_at_bias = 0x1p52 + 1023.0;
+  const Doubles<width> biased = e + shifter_at_bias;
+  return (Doubles<width>)(((Bits<width>)biased & 0x7ff) << 52);
+}
+
+// floor(log2 a) for a normal and positive, as a double.
+template <int width>
+Doubles<width> exponent_of(Doubles<width> a) {
+  // The field's bits over those of 2^52 are 2^52 plus the field.
+  constexpr std::uint64_t two_to_52_bits = std::uint64_t{0x433} << 52;
+  return (Doubles<width>)(((Bits<width>)a >> 52) | two_to_52_bits) -
+         (0x1p52 + 1023.0);
+}
+
+}  // namespace
+}  // namespace kelvaro
