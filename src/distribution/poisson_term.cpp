@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "close_deviance.h"
 #include "constants.h"
 #include "log_double_double.h"
 #include "log_gamma.h"
@@ -11,39 +12,12 @@ namespace kelvaro::distribution {
 
 using namespace double_double;
 
-namespace {
-
-// 1/3 in two doubles, to 2^-107.
-constexpr DoubleDouble kOneThird{0x1.5555555555555p-2, 0x1.5555555555555p-56};
-
-}  // namespace
-
 DoubleDouble HalfMean::log() const {
   if (!log_known_) {
     log_ = double_double::sub(log_double_double(given_), ln2);
     log_known_ = true;
   }
   return log_;
-}
-
-// Near n = mu the deviance is a small difference of large parts; with
-// v = (n - mu) / (n + mu),
-//   n ln(n / mu) + mu - n = (n - mu) v + 2n (v^3/3 + v^5/5 + ...)
-// (Loader's bd0), where the leading product and 2n v^3/3 (up to 7% of it
-// for |v| < 0.1) are kept in two doubles and the rest, below 0.05% of it,
-// is a double: its rounding adds at most 0.001 ulp of the deviance, which
-// at the mixture's peak may reach a few hundred. The series stops at
-// v^21, below 1e-20 of the leading term.
-DoubleDouble close_deviance(DoubleDouble n, DoubleDouble difference,
-                            DoubleDouble total) {
-  const DoubleDouble v = div(difference, total);
-  const double w = v.hi * v.hi;
-  double series = 1.0 / 21;
-  for (int odd = 19; odd >= 5; odd -= 2) series = series * w + 1.0 / odd;
-  const DoubleDouble cubic =
-      mul(scale(mul(mul(n, v), mul(v, v)), 2.0), kOneThird);
-  const double rest = 2.0 * n.hi * v.hi * w * w * series;
-  return add(add(mul(difference, v), cubic), rest);
 }
 
 // Elsewhere the logarithm of the ratio is the difference of two

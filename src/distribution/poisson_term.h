@@ -4,8 +4,6 @@
 // means lambda/2 and x/2.
 #pragma once
 
-#include <cmath>
-
 #include "double_double.h"
 
 namespace kelvaro::distribution {
@@ -35,18 +33,5 @@ DoubleDouble log_poisson_term(DoubleDouble n, const HalfMean& mean);
 // The deviance n ln(n / mu) + mu - n >= 0 for n, mu > 0 with log_n = ln n,
 // in two doubles.
 DoubleDouble deviance(DoubleDouble n, DoubleDouble log_n, const HalfMean& mean);
-
-// Where n and mu lie within a tenth of their sum, the deviance is formed
-// from their difference and sum (close_deviance) without a logarithm;
-// elsewhere as n (ln n - ln mu) - (n - mu), which cancels to no less than
-// a fifth.
-inline bool deviance_is_close(DoubleDouble difference, DoubleDouble total) {
-  return std::fabs(difference.hi) < 0.1 * total.hi;
-}
-
-// The deviance from difference = n - mu and total = n + mu, both to the
-// last bits of two doubles, where deviance_is_close.
-DoubleDouble close_deviance(DoubleDouble n, DoubleDouble difference,
-                            DoubleDouble total);
 
 }  // namespace kelvaro::distribution

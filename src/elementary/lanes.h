@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "double_double.h"
 #include "elementary.h"
 
 namespace kelvaro {
@@ -61,6 +62,27 @@ Doubles<width> exponent_of(Doubles<width> a) {
   constexpr std::uint64_t two_to_52_bits = std::uint64_t{0x433} << 52;
   return (Doubles<width>)(((Bits<width>)a >> 52) | two_to_52_bits) -
          (0x1p52 + 1023.0);
+}
+
+// The significand of a normal a, as a double in [1, 2).
+template <int width>
+Doubles<width> significand_of(Doubles<width> a) {
+  constexpr std::uint64_t fraction_mask = (std::uint64_t{1} << 52) - 1;
+  constexpr std::uint64_t one_bits = std::uint64_t{1023} << 52;
+  return (Doubles<width>)(((Bits<width>)a & fraction_mask) | one_bits);
+}
+
+template <class Doubles>
+Doubles maximum(Doubles a, Doubles b) {
+  return a > b ? a : b;
+}
+
+// The lanes of a where the mask holds, of b elsewhere, for two-double
+// values.
+template <class Mask, class Doubles>
+DoubleDoubleOf<Doubles> select(Mask mask, DoubleDoubleOf<Doubles> a,
+                               DoubleDoubleOf<Doubles> b) {
+  return {mask ? a.hi : b.hi, mask ? a.lo : b.lo};
 }
 
 }  // namespace

@@ -10,7 +10,9 @@ DoubleDouble log_double_double(double a) {
 }
 
 DoubleDouble log_double_double(DoubleDouble a) {
-  return double_double::add(log_double_double(a.hi), a.lo / a.hi);
+  const auto log = log_double_double_lanes<1>(
+      DoubleDoubleOf<LaneTypes<1>::Doubles>{{a.hi}, {a.lo}});
+  return {log.hi[0], log.lo[0]};
 }
 
 }  // namespace kelvaro

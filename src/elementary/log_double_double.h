@@ -13,8 +13,7 @@ namespace kelvaro {
 // Other arguments give no meaningful value.
 DoubleDouble log_double_double(double a);
 
-// ln(a.hi + a.lo) = ln a.hi + a.lo / a.hi, the tail's own logarithm
-// linearised (its error is below (a.lo / a.hi)^2 / 2 <= 2^-107).
+// ln(a.hi + a.lo), within the same bound plus 2^-107 relative.
 DoubleDouble log_double_double(DoubleDouble a);
 
 }  // namespace kelvaro

@@ -28,8 +28,6 @@ DoubleDoubleOf<Doubles<width>> log_double_double_lanes(Doubles<width> a) {
   using namespace double_double;
   using Lane = Doubles<width>;
   using LaneDD = DoubleDoubleOf<Lane>;
-  constexpr std::uint64_t fraction_mask = (std::uint64_t{1} << 52) - 1;
-  constexpr std::uint64_t one_bits = std::uint64_t{1023} << 52;
   // 1/3 - r/4 + r^2/5 - ... - r^7/10, lowest degree first.
   constexpr double q[] = {1.0 / 3, -1.0 / 4, 1.0 / 5, -1.0 / 6,
                           1.0 / 7, -1.0 / 8, 1.0 / 9, -1.0 / 10};
@@ -46,7 +44,7 @@ DoubleDoubleOf<Doubles<width>> log_double_double_lanes(Doubles<width> a) {
     minus_log_q.hi[lane] = entry.minus_log_hi;
     minus_log_q.lo[lane] = entry.minus_log_lo;
   }
-  const Lane m = (Lane)((bits & fraction_mask) | one_bits);
+  const Lane m = significand_of<width>((Lane)bits);
 
   const LaneDD product = two_product(m, reciprocal);
   const LaneDD r = fast_two_sum(product.hi - 1.0, product.lo);
@@ -61,6 +59,14 @@ DoubleDoubleOf<Doubles<width>> log_double_double_lanes(Doubles<width> a) {
   const LaneDD log_m = add(minus_log_q, log_1p);
   const LaneDD k_ln2 = fast_two_sum(k * log_ln2_hi, k * log_ln2_lo);
   return add(k_ln2, log_m);
+}
+
+// ln(a.hi + a.lo) = ln a.hi + a.lo / a.hi, the tail's own logarithm
+// linearised (its error is below (a.lo / a.hi)^2 / 2 <= 2^-107).
+template <int width>
+DoubleDoubleOf<Doubles<width>> log_double_double_lanes(
+    DoubleDoubleOf<Doubles<width>> a) {
+  return double_double::add(log_double_double_lanes<width>(a.hi), a.lo / a.hi);
 }
 
 }  // namespace
