@@ -16,6 +16,7 @@
 #define MATHLIB_STANDALONE
 #include <Rmath.h>
 
+#include "density_parts.h"
 #include "density_references.h"
 #include "lambda_x_samples.h"
 #include "ncx2_density.h"
@@ -99,16 +100,59 @@ void time_density(benchmark::State& state, Density density, double product) {
   kelvaro::bench::count_samples(state, s.x.size());
 }
 
+// The array form, at the widest lanes this processor has or at a given
+// number of them (1: the one-lane path), in either scale.
+void time_array(benchmark::State& state, int width,
+                kelvaro::distribution::Scale scale, double product) {
+  using namespace kelvaro::distribution;
+  const kelvaro::bench::Samples s =
+      kelvaro::bench::samples_at(product, sample_count(product));
+  std::vector<double> out(s.x.size());
+  const Operand x{s.x.data(), 1};
+  const Operand df{&s.df, 0};
+  const Operand lambda{s.lambda.data(), 1};
+  for (auto _ : state) {
+    if (width == 0) {
+      ncx2_densities(x, df, lambda, out.size(), scale, out.data());
+    } else {
+      ncx2_densities_in_lanes(width, x, df, lambda, out.size(), scale,
+                              out.data());
+    }
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  kelvaro::bench::count_samples(state, s.x.size());
+}
+
+struct ArrayForm {
+  const char* name;
+  int width;  // 0: the widest available
+  kelvaro::distribution::Scale scale;
+};
+
+const ArrayForm kArrayForms[] = {
+    {"kelvaro_array", 0, kelvaro::distribution::Scale::density},
+    {"kelvaro_array_log", 0, kelvaro::distribution::Scale::log_density},
+    {"kelvaro_array_one_lane", 1, kelvaro::distribution::Scale::density},
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   report_accuracy();
   const double products[] = {0, 1e2, 1e4, 1e8, 1e10, 1e12, 1e16, 1e20};
   for (double product : products) {
+    char regime[32] = "W1";
+    if (product > 0)
+      std::snprintf(regime, sizeof regime, "lambda_x=%g", product);
+    for (const ArrayForm& a : kArrayForms) {
+      const std::string name = std::string("density/") + a.name + "/" + regime;
+      benchmark::RegisterBenchmark(name.c_str(), time_array, a.width, a.scale,
+                                   product)
+          ->MeasureProcessCPUTime()
+          ->Unit(benchmark::kMicrosecond);
+    }
     for (const Competitor& c : kCompetitors) {
-      char regime[32] = "W1";
-      if (product > 0)
-        std::snprintf(regime, sizeof regime, "lambda_x=%g", product);
       const std::string name = std::string("density/") + c.name + "/" + regime;
       benchmark::RegisterBenchmark(name.c_str(), time_density, c.density,
                                    product)

@@ -5,11 +5,12 @@
 #include <optional>
 
 #include "constants.h"
-#include "elementwise.h"
+#include "density_parts.h"
 #include "exponential.h"
 #include "log_probabilities.h"
 #include "mixture.h"
 #include "precision_scope.h"
+#include "processor.h"
 #include "uniform_expansion.h"
 
 namespace kelvaro::distribution {
@@ -42,15 +43,18 @@ std::optional<DoubleDouble> boundary_log_density(double x, double df,
   return std::nullopt;
 }
 
-double evaluate(double x, double df, double delta, Scale scale) {
-  // -0 is 0, as the host's comparisons have it; adding +0 makes it so
-  // before any sign or logarithm sees it.
-  const DoubleDouble log_f = density_logarithm(x + 0.0, df + 0.0, delta + 0.0);
+}  // namespace
+
+bool uniform_expansion_takes(double x, double df, double delta) {
+  return !boundary_log_density(x, df, delta) &&
+         uniform_expansion_serves(x, df, delta);
+}
+
+double density_of(double x, double df, double delta, Scale scale) {
+  const DoubleDouble log_f = density_logarithm(x, df, delta);
   if (scale == Scale::log_density) return log_f.hi;
   return exponential_of_sum(log_f.hi, log_f.lo);
 }
-
-}  // namespace
 
 DoubleDouble density_logarithm(double x, double df, double delta) {
   if (const std::optional<DoubleDouble> boundary =
@@ -63,17 +67,52 @@ DoubleDouble density_logarithm(double x, double df, double delta) {
   return log_mixture_density(x, df, delta);
 }
 
+// -0 is 0, as the host's comparisons have it; adding +0 makes it so
+// before any sign or logarithm sees it.
 double ncx2_density(double x, double df, double delta, Scale scale) {
   const PrecisionScope precision;
-  return evaluate(x, df, delta, scale);
+  return density_of(x + 0.0, df + 0.0, delta + 0.0, scale);
+}
+
+bool density_lanes_available(int width) {
+  switch (width) {
+    case 1:
+      return true;
+    case 2:
+      return KELVARO_SIMD_TERMS;
+    case 4:
+      return processor_runs_avx2();
+    case 8:
+      return processor_runs_avx512f();
+  }
+  return false;
+}
+
+void ncx2_densities_in_lanes(int width, Operand x, Operand df, Operand delta,
+                             std::size_t count, Scale scale, double* out) {
+  const PrecisionScope precision;
+#if KELVARO_SIMD_TERMS
+  switch (width) {
+    case 2:
+      return densities_in_two_lanes(x, df, delta, count, scale, out);
+    case 4:
+      return densities_in_four_lanes(x, df, delta, count, scale, out);
+    case 8:
+      return densities_in_eight_lanes(x, df, delta, count, scale, out);
+  }
+#endif
+  for (std::size_t i = 0; i < count; ++i) {
+    out[i] =
+        density_of(x.values[i * x.step] + 0.0, df.values[i * df.step] + 0.0,
+                   delta.values[i * delta.step] + 0.0, scale);
+  }
 }
 
 void ncx2_densities(Operand x, Operand df, Operand delta, std::size_t count,
                     Scale scale, double* out) {
-  evaluate_elementwise(x, df, delta, count, out,
-                       [scale](double x_i, double df_i, double delta_i) {
-                         return evaluate(x_i, df_i, delta_i, scale);
-                       });
+  int width = 8;
+  while (!density_lanes_available(width)) width /= 2;
+  ncx2_densities_in_lanes(width, x, df, delta, count, scale, out);
 }
 
 }  // namespace kelvaro::distribution

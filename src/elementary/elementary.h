@@ -240,6 +240,19 @@ typename LaneTypes<width>::Doubles exponential_lanes(
   return Steps::scale(y, sixteenths, shifted_bits);
 }
 
+// e^(hi + lo) for |lo| at most half an ulp of hi, rounded once. Where hi
+// alone decides the result (+inf, 0, NaN), the tail, which may then be
+// far from small, must not reach the polynomial; a zero tail gives the
+// bits of e^hi.
+template <int width>
+typename LaneTypes<width>::Doubles exponential_of_sum_lanes(
+    typename LaneTypes<width>::Doubles hi,
+    typename LaneTypes<width>::Doubles lo) {
+  using Doubles = typename LaneTypes<width>::Doubles;
+  const auto in_range = (hi > -746.0) & (hi < 710.0);
+  return exponential_lanes<width, true>(hi, in_range ? lo : Doubles{});
+}
+
 // ln 2 = log_ln2_hi + log_ln2_lo to 2e-31; log_ln2_hi has 42 significant
 // bits, so that k log_ln2_hi is exact for |k| < 2^11.
 constexpr double log_ln2_hi = 0x1.62e42fefa3800p-1;

@@ -1,5 +1,7 @@
 #include "term_path.h"
 
+#include "processor.h"
+
 namespace kelvaro {
 
 const char* term_path_name(TermPath path) {
@@ -18,15 +20,14 @@ const char* term_path_name(TermPath path) {
 
 bool term_path_available(TermPath path) {
 #if KELVARO_SIMD_TERMS
-  __builtin_cpu_init();
   switch (path) {
     case TermPath::scalar:
     case TermPath::sse2:
       return true;
     case TermPath::avx2:
-      return __builtin_cpu_supports("avx2");
+      return processor_runs_avx2();
     case TermPath::avx512:
-      return __builtin_cpu_supports("avx512f");
+      return processor_runs_avx512f();
   }
   return false;
 #else

@@ -1,0 +1,36 @@
+// The pieces of the density that its array forms in lanes call one
+// element at a time (density_in_lanes.h): not inline, so that no file
+// built for a wider instruction set lends its copy to the others.
+#pragma once
+
+#include <cstddef>
+
+#include "ncx2_density.h"
+#include "operand.h"
+
+namespace kelvaro::distribution {
+
+// Whether ln f comes from the uniform expansion: x, df and delta inside
+// the interior (none of ncx2pdf's special values) where it serves.
+bool uniform_expansion_takes(double x, double df, double delta);
+
+// ncx2_density for inputs whose -0 is already 0, within a precision scope.
+double density_of(double x, double df, double delta, Scale scale);
+
+// The array form with a given number of lanes: 1, or where this build
+// and processor have them, 2 (SSE2), 4 (AVX2) or 8 (AVX-512F). All give
+// the same bits.
+bool density_lanes_available(int width);
+void ncx2_densities_in_lanes(int width, Operand x, Operand df, Operand delta,
+                             std::size_t count, Scale scale, double* out);
+
+#if KELVARO_SIMD_TERMS
+void densities_in_two_lanes(Operand x, Operand df, Operand delta,
+                            std::size_t count, Scale scale, double* out);
+void densities_in_four_lanes(Operand x, Operand df, Operand delta,
+                             std::size_t count, Scale scale, double* out);
+void densities_in_eight_lanes(Operand x, Operand df, Operand delta,
+                              std::size_t count, Scale scale, double* out);
+#endif
+
+}  // namespace kelvaro::distribution
