@@ -5,6 +5,8 @@
 #include "double_double.h"
 
 namespace kelvaro::distribution {
+// Internal linkage, as in double_double.h.
+namespace {
 
 // 1/3 in two doubles, to 2^-107.
 inline constexpr DoubleDouble kOneThird{0x1.5555555555555p-2,
@@ -50,4 +52,5 @@ DoubleDoubleOf<T> close_deviance(DoubleDoubleOf<T> n,
   return add(add(mul(difference, v), cubic), rest);
 }
 
+}  // namespace
 }  // namespace kelvaro::distribution

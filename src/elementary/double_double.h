@@ -25,7 +25,10 @@ struct DoubleDoubleOf {
 
 using DoubleDouble = DoubleDoubleOf<double>;
 
+// Internal linkage: a file built for a wider instruction set instantiates
+// these for its own vectors, and must not lend that copy to another file.
 namespace double_double {
+namespace {
 
 // The second operand's type follows the first's, so that a double mixes
 // with a two-double value without a cast.
@@ -124,5 +127,6 @@ inline DoubleDoubleOf<T> scale(DoubleDoubleOf<T> a, double power_of_two) {
   return {a.hi * power_of_two, a.lo * power_of_two};
 }
 
+}  // namespace
 }  // namespace double_double
 }  // namespace kelvaro
