@@ -28,18 +28,42 @@ Doubles<width> magnitude(Doubles<width> a) {
   return (Doubles<width>)((Bits<width>)a & all_but_sign);
 }
 
-// Correctly rounded in every lane, as IEEE requires of sqrt.
+// Correctly rounded in every lane, as IEEE requires of sqrt; the vector
+// instructions where the file's instruction set has them, since the
+// compiler would otherwise take the lanes one at a time.
 template <int width>
 Doubles<width> square_root(Doubles<width> a) {
+#if defined(__AVX512F__)
+  if constexpr (width == 8) {
+    return (Doubles<width>)_mm512_mask_sqrt_pd((__m512d)a, 0xff, (__m512d)a);
+  }
+#endif
+#if defined(__AVX__)
+  if constexpr (width == 4) return (Doubles<width>)_mm256_sqrt_pd((__m256d)a);
+#endif
+#if defined(__SSE2__)
+  if constexpr (width == 2) return (Doubles<width>)_mm_sqrt_pd((__m128d)a);
+#endif
   Doubles<width> root;
   for (int lane = 0; lane < width; ++lane) root[lane] = std::sqrt(a[lane]);
   return root;
 }
 
-// Whether a comparison holds in any lane.
+// Whether a comparison (lanes of all ones or all zeros) holds in any lane.
 template <class Mask>
 bool any_lane(Mask mask) {
   constexpr int width = sizeof(Mask) / 8;
+#if defined(__AVX512F__)
+  if constexpr (width == 8) {
+    return _mm512_test_epi64_mask((__m512i)mask, (__m512i)mask) != 0;
+  }
+#endif
+#if defined(__AVX__)
+  if constexpr (width == 4) return _mm256_movemask_pd((__m256d)mask) != 0;
+#endif
+#if defined(__SSE2__)
+  if constexpr (width == 2) return _mm_movemask_pd((__m128d)mask) != 0;
+#endif
   for (int lane = 0; lane < width; ++lane) {
     if (mask[lane]) return true;
   }
