@@ -10,6 +10,7 @@
 
 #include "density_parts.h"
 #include "elementary.h"
+#include "hankel_expansion_lanes.h"
 #include "ncx2_density.h"
 #include "operand.h"
 #include "uniform_expansion_lanes.h"
@@ -17,40 +18,73 @@
 namespace kelvaro::distribution {
 namespace {
 
+// The lanes' inputs, with the -0 of each made 0, as the host's
+// comparisons have it.
+template <int width>
+struct LaneInputs {
+  Doubles<width> x, df, delta;
+};
+
+template <int width>
+LaneInputs<width> load_lanes(Operand x, Operand df, Operand delta,
+                             std::size_t first) {
+  LaneInputs<width> in;
+  for (int lane = 0; lane < width; ++lane) {
+    const std::size_t at = first + lane;
+    in.x[lane] = x.values[at * x.step] + 0.0;
+    in.df[lane] = df.values[at * df.step] + 0.0;
+    in.delta[lane] = delta.values[at * delta.step] + 0.0;
+  }
+  return in;
+}
+
+// The inputs where the mask holds, a point the method serves elsewhere,
+// so that the other lanes compute nothing out of range.
+template <int width, class Mask>
+LaneInputs<width> served_or_stand_in(const LaneInputs<width>& in, Mask mask) {
+  const Doubles<width> stand_in = splat<Doubles<width>>(1000.0);
+  return {mask ? in.x : stand_in, mask ? in.df : stand_in,
+          mask ? in.delta : stand_in};
+}
+
+// Each element goes where ncx2_density sends it: Hankel's expansion, the
+// uniform expansion, or (special values, the mixture) one at a time.
 template <int width>
 void densities_in_lanes(Operand x, Operand df, Operand delta, std::size_t count,
                         Scale scale, double* out) {
   using Lane = Doubles<width>;
-  // Any served point stands in for the lanes the expansion does not
-  // serve, so that they compute nothing out of range.
-  constexpr double kStandIn = 1000.0;
+  const bool log_scale = scale == Scale::log_density;
   std::size_t i = 0;
   for (; i + width <= count; i += width) {
-    Lane x_lanes, df_lanes, delta_lanes;
-    bool served[width];
-    bool any_served = false;
+    const LaneInputs<width> in = load_lanes<width>(x, df, delta, i);
+    const auto hankel = hankel_expansion_serves<width>(in.x, in.df, in.delta);
+    auto uniform = hankel != hankel;
     for (int lane = 0; lane < width; ++lane) {
-      const std::size_t at = i + lane;
-      // -0 is 0, as the host's comparisons have it.
-      const double x_i = x.values[at * x.step] + 0.0;
-      const double df_i = df.values[at * df.step] + 0.0;
-      const double delta_i = delta.values[at * delta.step] + 0.0;
-      served[lane] = uniform_expansion_takes(x_i, df_i, delta_i);
-      any_served = any_served || served[lane];
-      if (!served[lane]) out[at] = density_of(x_i, df_i, delta_i, scale);
-      x_lanes[lane] = served[lane] ? x_i : kStandIn;
-      df_lanes[lane] = served[lane] ? df_i : kStandIn;
-      delta_lanes[lane] = served[lane] ? delta_i : kStandIn;
+      if (hankel[lane]) continue;
+      if (uniform_expansion_takes(in.x[lane], in.df[lane], in.delta[lane])) {
+        uniform[lane] = -1;
+      } else {
+        out[i + lane] =
+            density_of(in.x[lane], in.df[lane], in.delta[lane], scale);
+      }
     }
-    if (!any_served) continue;
-    const LaneDD<width> log_f =
-        log_uniform_density_lanes<width>(x_lanes, df_lanes, delta_lanes);
-    const Lane result =
-        scale == Scale::log_density
-            ? log_f.hi
-            : exponential_of_sum_lanes<width>(log_f.hi, log_f.lo);
+    Lane result{};
+    if (any_lane(hankel)) {
+      const LaneInputs<width> h = served_or_stand_in(in, hankel);
+      result = hankel_density<width>(h.x, h.df, h.delta, log_scale);
+    }
+    if (any_lane(uniform)) {
+      const LaneInputs<width> u = served_or_stand_in(in, uniform);
+      const LaneDD<width> log_f =
+          log_uniform_density_lanes<width>(u.x, u.df, u.delta);
+      result = uniform
+                   ? (log_scale
+                          ? log_f.hi
+                          : exponential_of_sum_lanes<width>(log_f.hi, log_f.lo))
+                   : result;
+    }
     for (int lane = 0; lane < width; ++lane) {
-      if (served[lane]) out[i + lane] = result[lane];
+      if (hankel[lane] || uniform[lane]) out[i + lane] = result[lane];
     }
   }
   for (; i < count; ++i) {

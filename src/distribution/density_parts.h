@@ -14,6 +14,10 @@ namespace kelvaro::distribution {
 // the interior (none of ncx2pdf's special values) where it serves.
 bool uniform_expansion_takes(double x, double df, double delta);
 
+// Whether f comes from Hankel's expansion (hankel_expansion_lanes.h),
+// which ncx2_density asks first.
+bool hankel_expansion_takes(double x, double df, double delta);
+
 // ncx2_density for inputs whose -0 is already 0, within a precision scope.
 double density_of(double x, double df, double delta, Scale scale);
 

@@ -7,6 +7,7 @@
 #include "constants.h"
 #include "density_parts.h"
 #include "exponential.h"
+#include "hankel_expansion_lanes.h"
 #include "log_probabilities.h"
 #include "mixture.h"
 #include "precision_scope.h"
@@ -50,7 +51,17 @@ bool uniform_expansion_takes(double x, double df, double delta) {
          uniform_expansion_serves(x, df, delta);
 }
 
+bool hankel_expansion_takes(double x, double df, double delta) {
+  using Lane = LaneTypes<1>::Doubles;
+  return hankel_expansion_serves<1>(Lane{x}, Lane{df}, Lane{delta})[0];
+}
+
 double density_of(double x, double df, double delta, Scale scale) {
+  if (hankel_expansion_takes(x, df, delta)) {
+    using Lane = LaneTypes<1>::Doubles;
+    return hankel_density<1>(Lane{x}, Lane{df}, Lane{delta},
+                             scale == Scale::log_density)[0];
+  }
   const DoubleDouble log_f = density_logarithm(x, df, delta);
   if (scale == Scale::log_density) return log_f.hi;
   return exponential_of_sum(log_f.hi, log_f.lo);

@@ -83,16 +83,6 @@ LaneDD<width> scaled_product(Doubles<width> a, Doubles<width> b,
   return select(zero, LaneDD<width>{}, p);
 }
 
-// sqrt(a) for a of order 1: the double root and one Newton step on the
-// exact remainder, within 2 u^2 relative.
-template <int width>
-LaneDD<width> two_double_root(LaneDD<width> a) {
-  using namespace double_double;
-  const Doubles<width> root = square_root<width>(a.hi);
-  const LaneDD<width> remainder = sub(a, two_product(root, root));
-  return fast_two_sum(root, remainder.hi / (2.0 * root));
-}
-
 // ln(n/mu) for mu = given/2 in units of 2^k, where n and mu are not
 // close: one logarithm of their quotient, in two doubles, wherever it is
 // a normal double; otherwise the difference of two logarithms, with
@@ -218,7 +208,7 @@ LaneDD<width> log_uniform_density_lanes(Doubles<width> x, Doubles<width> df,
   const DD nu_r = two_sum(times_power_of_two<width>(df, -unit - 1.0),
                           -times_power_of_two<width>(splat<Lane>(1.0), -unit));
   const DD product_r = scaled_product<width>(lambda, x, -2.0 * unit);
-  const DD r_r = two_double_root<width>(add(mul(nu_r, nu_r), product_r));
+  const DD r_r = two_double_square_root<width>(add(mul(nu_r, nu_r), product_r));
   const auto nu_nonnegative = nu_r.hi >= 0.0;
   const DD larger = add(r_r, select(nu_nonnegative, nu_r, negate(nu_r)));
   const DD smaller = div(product_r, larger);

@@ -120,7 +120,7 @@ struct ExactSteps {
     return found;
   }
 
-  // y 2^n, rounded once, for y within [0.5, 2) and whole n in [-1080,
+  // y 2^n, rounded once, for y within [2^-100, 2) and whole n in [-1080,
   // 1030], given as N = 16 n + j (0 <= j < 16), a double, and as the bits
   // of 1.5 2^52 + N: y 2^(n - n/2) is exact, and the product by 2^(n/2)
   // rounds. The bias keeps the shifts unsigned.
@@ -195,11 +195,16 @@ inline LaneTypes<8>::Doubles ExactSteps<8>::scale(Doubles y, Doubles sixteenths,
 // e^x, or with_tail e^(x + tail) for a tail below half an ulp of x: the
 // tail joins the reduced argument r, where it rounds once more at under
 // 0.01 ulp of the result, so that a sum kept as two doubles is
-// exponentiated before the one final rounding.
-template <int width, bool with_tail = false>
+// exponentiated before the one final rounding. with_factor gives
+// factor e^x for a factor in [2^-90, 1]: it multiplies y before the
+// scaling, one rounding more, so that the product neither underflows
+// early nor loses the bits of a subnormal result twice.
+template <int width, bool with_tail = false, bool with_factor = false>
 typename LaneTypes<width>::Doubles exponential_lanes(
     typename LaneTypes<width>::Doubles x,
     typename LaneTypes<width>::Doubles tail =
+        typename LaneTypes<width>::Doubles(),
+    typename LaneTypes<width>::Doubles factor =
         typename LaneTypes<width>::Doubles()) {
   using Doubles = typename LaneTypes<width>::Doubles;
   using Bits = typename LaneTypes<width>::Bits;
@@ -237,6 +242,9 @@ typename LaneTypes<width>::Doubles exponential_lanes(
   const Doubles table_hi = Steps::look_up(exp_table_hi, shifted_bits);
   const Doubles table_lo = Steps::look_up(exp_table_lo, shifted_bits);
   const Doubles y = table_hi + (table_lo + table_hi * expm1_r);
+  if constexpr (with_factor) {
+    return Steps::scale(y * factor, sixteenths, shifted_bits);
+  }
   return Steps::scale(y, sixteenths, shifted_bits);
 }
 
@@ -244,13 +252,16 @@ typename LaneTypes<width>::Doubles exponential_lanes(
 // alone decides the result (+inf, 0, NaN), the tail, which may then be
 // far from small, must not reach the polynomial; a zero tail gives the
 // bits of e^hi.
-template <int width>
+template <int width, bool with_factor = false>
 typename LaneTypes<width>::Doubles exponential_of_sum_lanes(
     typename LaneTypes<width>::Doubles hi,
-    typename LaneTypes<width>::Doubles lo) {
+    typename LaneTypes<width>::Doubles lo,
+    typename LaneTypes<width>::Doubles factor =
+        typename LaneTypes<width>::Doubles()) {
   using Doubles = typename LaneTypes<width>::Doubles;
   const auto in_range = (hi > -746.0) & (hi < 710.0);
-  return exponential_lanes<width, true>(hi, in_range ? lo : Doubles{});
+  return exponential_lanes<width, true, with_factor>(
+      hi, in_range ? lo : Doubles{}, factor);
 }
 
 // ln 2 = log_ln2_hi + log_ln2_lo to 2e-31; log_ln2_hi has 42 significant

@@ -109,5 +109,17 @@ DoubleDoubleOf<Doubles> select(Mask mask, DoubleDoubleOf<Doubles> a,
   return {mask ? a.hi : b.hi, mask ? a.lo : b.lo};
 }
 
+// sqrt(a) for a in the normal range, away from its ends: the double root and
+// one Newton step on the exact remainder, within 2 u^2 relative.
+template <int width>
+DoubleDoubleOf<Doubles<width>> two_double_square_root(
+    DoubleDoubleOf<Doubles<width>> a) {
+  using namespace double_double;
+  const Doubles<width> root = square_root<width>(a.hi);
+  const DoubleDoubleOf<Doubles<width>> remainder =
+      sub(a, two_product(root, root));
+  return fast_two_sum(root, remainder.hi / (2.0 * root));
+}
+
 }  // namespace
 }  // namespace kelvaro
