@@ -133,7 +133,7 @@ struct ArrayForm {
 const ArrayForm kArrayForms[] = {
     {"kelvaro_array", 0, kelvaro::distribution::Scale::density},
     {"kelvaro_array_log", 0, kelvaro::distribution::Scale::log_density},
-    {"kelvaro_array_one_lane", 1, kelvaro::distribution::Scale::density},
+    {"kelvaro_array_sse2", 2, kelvaro::distribution::Scale::density},
 };
 
 }  // namespace

@@ -12,12 +12,6 @@ namespace {
 inline constexpr DoubleDouble kOneThird{0x1.5555555555555p-2,
                                         0x1.5555555555555p-56};
 
-// A two-double constant in every lane.
-template <class T>
-DoubleDoubleOf<T> broadcast(DoubleDouble c) {
-  return {T{} + c.hi, T{} + c.lo};
-}
-
 // Where n and mu lie within a tenth of their sum, the deviance is formed
 // from their difference and sum (close_deviance) without a logarithm;
 // elsewhere as n ln(n / mu) - (n - mu), which cancels to no less than a
@@ -46,8 +40,8 @@ DoubleDoubleOf<T> close_deviance(DoubleDoubleOf<T> n,
   const T w = v.hi * v.hi;
   T series = T{} + 1.0 / 21;
   for (int odd = 19; odd >= 5; odd -= 2) series = series * w + 1.0 / odd;
-  const DoubleDoubleOf<T> cubic =
-      mul(scale(mul(mul(n, v), mul(v, v)), 2.0), broadcast<T>(kOneThird));
+  const DoubleDoubleOf<T> cubic = mul(scale(mul(mul(n, v), mul(v, v)), 2.0),
+                                      double_double::broadcast<T>(kOneThird));
   const T rest = 2.0 * n.hi * v.hi * w * w * series;
   return add(add(mul(difference, v), cubic), rest);
 }

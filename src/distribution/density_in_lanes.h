@@ -13,6 +13,7 @@
 #include "hankel_expansion_lanes.h"
 #include "ncx2_density.h"
 #include "operand.h"
+#include "power_series_lanes.h"
 #include "uniform_expansion_lanes.h"
 
 namespace kelvaro::distribution {
@@ -38,30 +39,67 @@ LaneInputs<width> load_lanes(Operand x, Operand df, Operand delta,
   return in;
 }
 
-// The inputs where the mask holds, a point the method serves elsewhere,
-// so that the other lanes compute nothing out of range.
+// A point each method serves quickly, for the lanes it does not take.
+struct StandIn {
+  double x, df, delta;
+};
+constexpr StandIn kHankelStandIn{1000.0, 3.0, 1000.0};
+constexpr StandIn kSeriesStandIn{1.0, 3.0, 1.0};
+constexpr StandIn kUniformStandIn{1000.0, 1000.0, 1000.0};
+
+// The inputs where the mask holds, the stand-in elsewhere, so that the
+// other lanes compute nothing out of range and cost no extra steps.
 template <int width, class Mask>
-LaneInputs<width> served_or_stand_in(const LaneInputs<width>& in, Mask mask) {
-  const Doubles<width> stand_in = splat<Doubles<width>>(1000.0);
-  return {mask ? in.x : stand_in, mask ? in.df : stand_in,
-          mask ? in.delta : stand_in};
+LaneInputs<width> served_or_stand_in(const LaneInputs<width>& in, Mask mask,
+                                     StandIn stand_in) {
+  using Lane = Doubles<width>;
+  return {mask ? in.x : splat<Lane>(stand_in.x),
+          mask ? in.df : splat<Lane>(stand_in.df),
+          mask ? in.delta : splat<Lane>(stand_in.delta)};
 }
 
+// ln Gamma(df/2) for the power series, formed once for a run of elements
+// with the same df (a scalar df is one run).
+class HalfLogGamma {
+ public:
+  DoubleDouble of(double df) {
+    if (!(df == df_)) {
+      df_ = df;
+      value_ = log_gamma_of_half(df);
+    }
+    return value_;
+  }
+
+ private:
+  double df_ = -1.0;
+  DoubleDouble value_{};
+};
+
 // Each element goes where ncx2_density sends it: Hankel's expansion, the
-// uniform expansion, or (special values, the mixture) one at a time.
+// power series, the uniform expansion, or (special values, the mixture)
+// one at a time.
 template <int width>
 void densities_in_lanes(Operand x, Operand df, Operand delta, std::size_t count,
                         Scale scale, double* out) {
   using Lane = Doubles<width>;
   const bool log_scale = scale == Scale::log_density;
+  HalfLogGamma half_log_gamma;
   std::size_t i = 0;
   for (; i + width <= count; i += width) {
     const LaneInputs<width> in = load_lanes<width>(x, df, delta, i);
     const auto hankel = hankel_expansion_serves<width>(in.x, in.df, in.delta);
+    const auto series =
+        power_series_serves<width>(in.x, in.df, in.delta) & ~hankel;
     auto uniform = hankel != hankel;
+    LaneDD<width> log_gamma{};
     for (int lane = 0; lane < width; ++lane) {
       if (hankel[lane]) continue;
-      if (uniform_expansion_takes(in.x[lane], in.df[lane], in.delta[lane])) {
+      if (series[lane]) {
+        const DoubleDouble value = half_log_gamma.of(in.df[lane]);
+        log_gamma.hi[lane] = value.hi;
+        log_gamma.lo[lane] = value.lo;
+      } else if (uniform_expansion_takes(in.x[lane], in.df[lane],
+                                         in.delta[lane])) {
         uniform[lane] = -1;
       } else {
         out[i + lane] =
@@ -70,11 +108,20 @@ void densities_in_lanes(Operand x, Operand df, Operand delta, std::size_t count,
     }
     Lane result{};
     if (any_lane(hankel)) {
-      const LaneInputs<width> h = served_or_stand_in(in, hankel);
+      const LaneInputs<width> h =
+          served_or_stand_in(in, hankel, kHankelStandIn);
       result = hankel_density<width>(h.x, h.df, h.delta, log_scale);
     }
+    if (any_lane(series)) {
+      const LaneInputs<width> p =
+          served_or_stand_in(in, series, kSeriesStandIn);
+      result = series ? power_series_density<width>(p.x, p.df, p.delta,
+                                                    log_gamma, log_scale)
+                      : result;
+    }
     if (any_lane(uniform)) {
-      const LaneInputs<width> u = served_or_stand_in(in, uniform);
+      const LaneInputs<width> u =
+          served_or_stand_in(in, uniform, kUniformStandIn);
       const LaneDD<width> log_f =
           log_uniform_density_lanes<width>(u.x, u.df, u.delta);
       result = uniform
@@ -84,7 +131,9 @@ void densities_in_lanes(Operand x, Operand df, Operand delta, std::size_t count,
                    : result;
     }
     for (int lane = 0; lane < width; ++lane) {
-      if (hankel[lane] || uniform[lane]) out[i + lane] = result[lane];
+      if (hankel[lane] || series[lane] || uniform[lane]) {
+        out[i + lane] = result[lane];
+      }
     }
   }
   for (; i < count; ++i) {

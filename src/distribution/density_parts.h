@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "double_double.h"
 #include "ncx2_density.h"
 #include "operand.h"
 
@@ -18,12 +19,18 @@ bool uniform_expansion_takes(double x, double df, double delta);
 // which ncx2_density asks first.
 bool hankel_expansion_takes(double x, double df, double delta);
 
+// Whether f comes from the power series (power_series_lanes.h), which
+// ncx2_density asks next, and the ln Gamma(df/2) it takes.
+bool power_series_takes(double x, double df, double delta);
+DoubleDouble log_gamma_of_half(double df);
+
 // ncx2_density for inputs whose -0 is already 0, within a precision scope.
 double density_of(double x, double df, double delta, Scale scale);
 
-// The array form with a given number of lanes: 1, or where this build
-// and processor have them, 2 (SSE2), 4 (AVX2) or 8 (AVX-512F). All give
-// the same bits.
+// The array form with a given number of lanes: 1 (each element on its
+// own), 2 (SSE2, or the compiler's generic vectors where the build has no
+// vector paths), or where this build and processor have them, 4 (AVX2) or
+// 8 (AVX-512F). All give the same bits.
 bool density_lanes_available(int width);
 void ncx2_densities_in_lanes(int width, Operand x, Operand df, Operand delta,
                              std::size_t count, Scale scale, double* out);

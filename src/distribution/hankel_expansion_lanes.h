@@ -86,10 +86,11 @@ HankelParts<width> hankel_parts(Doubles<width> x, Doubles<width> df,
   Lane term = splat<Lane>(1.0);
   Lane sum = term;
   auto active = sum == sum;
-  for (int k = 1; k <= kMostTerms && any_lane(active); ++k) {
+  for (int k = 1; k <= kMostTerms; ++k) {
     const double odd = 2.0 * k - 1.0;
     term = term * ((odd * odd - four_nu_squared) * eighth_over_z) * (1.0 / k);
     active = active & (magnitude<width>(term) > kNegligible * sum);
+    if (!any_lane(active)) break;
     sum = active ? sum + term : sum;
   }
   const Lane factor = sum * kHalfInverseRootTwoPi / square_root<width>(z.hi);

@@ -5,11 +5,14 @@
 #include <optional>
 
 #include "constants.h"
+#include "density_in_lanes.h"
 #include "density_parts.h"
 #include "exponential.h"
 #include "hankel_expansion_lanes.h"
+#include "log_gamma.h"
 #include "log_probabilities.h"
 #include "mixture.h"
+#include "power_series_lanes.h"
 #include "precision_scope.h"
 #include "processor.h"
 #include "uniform_expansion.h"
@@ -52,15 +55,31 @@ bool uniform_expansion_takes(double x, double df, double delta) {
 }
 
 bool hankel_expansion_takes(double x, double df, double delta) {
-  using Lane = LaneTypes<1>::Doubles;
-  return hankel_expansion_serves<1>(Lane{x}, Lane{df}, Lane{delta})[0];
+  return hankel_expansion_serves<kOneValueWidth>(
+      in_both_lanes(x), in_both_lanes(df), in_both_lanes(delta))[0];
+}
+
+bool power_series_takes(double x, double df, double delta) {
+  return power_series_serves<kOneValueWidth>(
+      in_both_lanes(x), in_both_lanes(df), in_both_lanes(delta))[0];
+}
+
+DoubleDouble log_gamma_of_half(double df) {
+  return log_gamma_one_plus(double_double::two_sum(0.5 * df, -1.0));
 }
 
 double density_of(double x, double df, double delta, Scale scale) {
+  const bool log_scale = scale == Scale::log_density;
   if (hankel_expansion_takes(x, df, delta)) {
-    using Lane = LaneTypes<1>::Doubles;
-    return hankel_density<1>(Lane{x}, Lane{df}, Lane{delta},
-                             scale == Scale::log_density)[0];
+    return hankel_density<kOneValueWidth>(in_both_lanes(x), in_both_lanes(df),
+                                          in_both_lanes(delta), log_scale)[0];
+  }
+  if (power_series_takes(x, df, delta)) {
+    const DoubleDouble log_gamma = log_gamma_of_half(df);
+    return power_series_density<kOneValueWidth>(
+        in_both_lanes(x), in_both_lanes(df), in_both_lanes(delta),
+        {in_both_lanes(log_gamma.hi), in_both_lanes(log_gamma.lo)},
+        log_scale)[0];
   }
   const DoubleDouble log_f = density_logarithm(x, df, delta);
   if (scale == Scale::log_density) return log_f.hi;
@@ -90,7 +109,7 @@ bool density_lanes_available(int width) {
     case 1:
       return true;
     case 2:
-      return KELVARO_SIMD_TERMS;
+      return true;
     case 4:
       return processor_runs_avx2();
     case 8:
@@ -111,6 +130,8 @@ void ncx2_densities_in_lanes(int width, Operand x, Operand df, Operand delta,
     case 8:
       return densities_in_eight_lanes(x, df, delta, count, scale, out);
   }
+#else
+  if (width == 2) return densities_in_lanes<2>(x, df, delta, count, scale, out);
 #endif
   for (std::size_t i = 0; i < count; ++i) {
     out[i] =

@@ -103,7 +103,7 @@ LaneDD<width> log_ratio(LaneDD<width> n, Doubles<width> mu,
   if (any_lane(~quotient_serves)) {
     const LaneDD<width> log_mu =
         sub(log_double_double_lanes<width>(given),
-            mul(broadcast<Doubles<width>>(ln2), k + 1.0));
+            mul(double_double::broadcast<Doubles<width>>(ln2), k + 1.0));
     log = select(quotient_serves, log,
                  sub(log_double_double_lanes<width>(n), log_mu));
   }
@@ -240,15 +240,16 @@ LaneDD<width> log_uniform_density_lanes(Doubles<width> x, Doubles<width> df,
       });
   const DD exponent = negate(shifted<width>(add(gamma_part, poisson_part), k));
 
-  const DD log_r =
-      add(log_double_double_lanes<width>(r_r), mul(broadcast<Lane>(ln2), unit));
-  const DD half_log_2pi_r = scale(add(broadcast<Lane>(ln_2pi), log_r), 0.5);
+  const DD log_r = add(log_double_double_lanes<width>(r_r),
+                       mul(double_double::broadcast<Lane>(ln2), unit));
+  const DD half_log_2pi_r =
+      scale(add(double_double::broadcast<Lane>(ln_2pi), log_r), 0.5);
   const Lane p = nu_r.hi / r_r.hi;
   const Lane reciprocal_r = times_power_of_two<width>(1.0 / r_r.hi, -unit);
-  const DD log_f =
-      add(sub(sub(exponent, broadcast<Lane>(ln2)), half_log_2pi_r),
-          log_debye_sum<width>(p * p, reciprocal_r,
-                               times_power_of_two<width>(r_r.hi, unit)));
+  const DD log_f = add(
+      sub(sub(exponent, double_double::broadcast<Lane>(ln2)), half_log_2pi_r),
+      log_debye_sum<width>(p * p, reciprocal_r,
+                           times_power_of_two<width>(r_r.hi, unit)));
   return select(exponent.hi >= -DBL_MAX, log_f,
                 DD{splat<Lane>(-DBL_MAX), zero});
 }

@@ -39,6 +39,12 @@ struct SameAs {
 template <class T>
 using Same = typename SameAs<T>::type;
 
+// A two-double constant in every lane.
+template <class T>
+DoubleDoubleOf<T> broadcast(DoubleDoubleOf<double> c) {
+  return {T{} + c.hi, T{} + c.lo};
+}
+
 // a + b exactly (Knuth).
 template <class T>
 inline DoubleDoubleOf<T> two_sum(T a, Same<T> b) {

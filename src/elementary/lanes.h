@@ -22,6 +22,15 @@ using Doubles = typename LaneTypes<width>::Doubles;
 template <int width>
 using Bits = typename LaneTypes<width>::Bits;
 
+// One value is computed in two lanes that both hold it: a pair of doubles
+// is one register of SSE2 or NEON, where a vector of one double would pass
+// through memory at every step. Each lane has the bits of one.
+constexpr int kOneValueWidth = 2;
+
+inline Doubles<kOneValueWidth> in_both_lanes(double value) {
+  return Doubles<kOneValueWidth>{value, value};
+}
+
 template <int width>
 Doubles<width> magnitude(Doubles<width> a) {
   constexpr std::uint64_t all_but_sign = ~(std::uint64_t{1} << 63);

@@ -1,0 +1,98 @@
+// The density from the power series of the Bessel form, for one lane or
+// many, where lambda x is small: below the reach of Hankel's expansion
+// and of the uniform one.
+//
+// Internal linkage, as in lanes.h.
+#pragma once
+
+#include "constants.h"
+#include "double_double.h"
+#include "elementary.h"
+#include "lanes.h"
+#include "log_double_double_lanes.h"
+
+namespace kelvaro::distribution {
+namespace {
+
+// Where the series serves: lambda x < 625 (z = sqrt(lambda x) < 25) and
+// nu^2 + lambda x < 44^2, nu = df/2 - 1, so that the uniform expansion does
+// not (the same sum decides both); df >= 2^-20, where the first term
+// c/(df/2) stays below 2^30 (smaller df go to the mixture); x and lambda (or
+// lambda = 0) within [2^-900, 2^900], where the two-double steps below stay
+// exact. False for NaN, infinities and negative inputs.
+template <int width>
+auto power_series_serves(Doubles<width> x, Doubles<width> df,
+                         Doubles<width> lambda) {
+  const Doubles<width> product = lambda * x;
+  const Doubles<width> nu = 0.5 * df - 1.0;
+  return (product < 625.0) & (nu * nu + product < 1936.0) & (df >= 0x1p-20) &
+         (x >= 0x1p-900) & (x <= 0x1p900) &
+         ((lambda == 0.0) | (lambda >= 0x1p-900)) & (lambda <= 0x1p900);
+}
+
+// With a = df/2 = nu + 1 and c = lambda x/4,
+//   f = e^(-(x + lambda)/2) (x/2)^nu / (2 Gamma(a)) S,
+//   S = sum_k c^k / (k! (a)_k),  t_k = t_(k-1) c / (k (a + k - 1)),
+// the Bessel function's own series, whose terms are all positive. c is
+// a two-double value: the sum takes its high part, and the rounding of
+// that, c_lo/c_hi, enters to first order as (c_lo/c_hi) sum_k k t_k.
+// The terms grow while c > k (a + k - 1) and then fall faster than
+// geometrically; each lane stops past that peak at the first term below
+// 2^-60 of its sum, by k = 45 at c = 156, and what is left out is below
+// 2^-59 of the sum. Each term holds 4k roundings at most and the sum's
+// weight lies near k = sqrt(c) < 13, so S keeps about 1e-15 relative
+// (measured against mpmath in the references).
+//
+// ln Gamma(a), in two doubles, is the caller's: the array form forms it
+// once for a run of elements with the same df. The rest of the exponent,
+//   E = nu ln(x/2) - (x + lambda)/2 - ln Gamma(a) - ln 2,
+// is kept in two doubles, since its parts may reach hundreds where f is
+// still a normal double.
+template <int width>
+Doubles<width> power_series_density(Doubles<width> x, Doubles<width> df,
+                                    Doubles<width> lambda,
+                                    DoubleDoubleOf<Doubles<width>> log_gamma_a,
+                                    bool log_scale) {
+  using namespace double_double;
+  using Lane = Doubles<width>;
+  using DD = DoubleDoubleOf<Lane>;
+  constexpr double kNegligible = 0x1p-60;
+  constexpr int kMostTerms = 80;
+
+  const DD c = scale(two_product(lambda, x), 0.25);
+  const Lane a = 0.5 * df;
+  Lane term = splat<Lane>(1.0);
+  Lane sum = term;
+  Lane weighted{};
+  auto active = sum == sum;
+  for (int k = 1; k <= kMostTerms; ++k) {
+    const Lane divisor = k * (a + (k - 1.0));
+    // The ratio does not wait for the term: the division leaves the
+    // chain of dependent steps.
+    term = term * (c.hi / divisor);
+    active = active & ((c.hi >= divisor) | (term > kNegligible * sum));
+    if (!any_lane(active)) break;
+    sum = active ? sum + term : sum;
+    weighted = active ? weighted + k * term : weighted;
+  }
+  const Lane correction = c.hi > 0.0 ? c.lo / c.hi * weighted : Lane{};
+  sum = sum + correction;
+
+  const DD nu = two_sum(a, splat<Lane>(-1.0));
+  const DD half_total = scale(two_sum(x, lambda), 0.5);
+  const DD exponent =
+      sub(sub(sub(mul(nu, log_double_double_lanes<width>(0.5 * x)), half_total),
+              log_gamma_a),
+          double_double::broadcast<Lane>(ln2));
+  if (log_scale) return add(exponent, logarithm_lanes<width>(sum)).hi;
+  // sum = s 2^e with s in [0.5, 1), the factor the exponential takes.
+  const Lane e = exponent_of<width>(sum) + 1.0;
+  const Lane s = sum * power_of_two<width>(-e);
+  const DD scaled_exponent =
+      add(exponent, mul(double_double::broadcast<Lane>(ln2), e));
+  return exponential_of_sum_lanes<width, true>(scaled_exponent.hi,
+                                               scaled_exponent.lo, s);
+}
+
+}  // namespace
+}  // namespace kelvaro::distribution
