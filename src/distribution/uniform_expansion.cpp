@@ -10,9 +10,8 @@ bool uniform_expansion_serves(double x, double df, double lambda) {
 }
 
 DoubleDouble log_uniform_density(double x, double df, double lambda) {
-  using Lane = LaneTypes<1>::Doubles;
-  const auto log =
-      log_uniform_density_lanes<1>(Lane{x}, Lane{df}, Lane{lambda});
+  const auto log = log_uniform_density_lanes<kOneValueWidth>(
+      in_both_lanes(x), in_both_lanes(df), in_both_lanes(lambda));
   return {log.hi[0], log.lo[0]};
 }
 

@@ -5,13 +5,14 @@
 namespace kelvaro {
 
 DoubleDouble log_double_double(double a) {
-  const auto log = log_double_double_lanes<1>(LaneTypes<1>::Doubles{a});
+  const auto log = log_double_double_lanes<kOneValueWidth>(in_both_lanes(a));
   return {log.hi[0], log.lo[0]};
 }
 
 DoubleDouble log_double_double(DoubleDouble a) {
-  const auto log = log_double_double_lanes<1>(
-      DoubleDoubleOf<LaneTypes<1>::Doubles>{{a.hi}, {a.lo}});
+  const auto log = log_double_double_lanes<kOneValueWidth>(
+      DoubleDoubleOf<Doubles<kOneValueWidth>>{in_both_lanes(a.hi),
+                                              in_both_lanes(a.lo)});
   return {log.hi[0], log.lo[0]};
 }
 

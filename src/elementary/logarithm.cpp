@@ -1,11 +1,12 @@
 #include "logarithm.h"
 
 #include "elementary.h"
+#include "lanes.h"
 
 namespace kelvaro {
 
 double logarithm(double a) {
-  return logarithm_lanes<1>(LaneTypes<1>::Doubles{a})[0];
+  return logarithm_lanes<kOneValueWidth>(in_both_lanes(a))[0];
 }
 
 }  // namespace kelvaro
