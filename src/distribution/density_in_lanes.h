@@ -53,9 +53,9 @@ template <int width, class Mask>
 LaneInputs<width> served_or_stand_in(const LaneInputs<width>& in, Mask mask,
                                      StandIn stand_in) {
   using Lane = Doubles<width>;
-  return {mask ? in.x : splat<Lane>(stand_in.x),
-          mask ? in.df : splat<Lane>(stand_in.df),
-          mask ? in.delta : splat<Lane>(stand_in.delta)};
+  return {where(mask, in.x, splat<Lane>(stand_in.x)),
+          where(mask, in.df, splat<Lane>(stand_in.df)),
+          where(mask, in.delta, splat<Lane>(stand_in.delta))};
 }
 
 // ln Gamma(df/2) for the power series, formed once for a run of elements
@@ -115,20 +115,21 @@ void densities_in_lanes(Operand x, Operand df, Operand delta, std::size_t count,
     if (any_lane(series)) {
       const LaneInputs<width> p =
           served_or_stand_in(in, series, kSeriesStandIn);
-      result = series ? power_series_density<width>(p.x, p.df, p.delta,
-                                                    log_gamma, log_scale)
-                      : result;
+      result = where(
+          series,
+          power_series_density<width>(p.x, p.df, p.delta, log_gamma, log_scale),
+          result);
     }
     if (any_lane(uniform)) {
       const LaneInputs<width> u =
           served_or_stand_in(in, uniform, kUniformStandIn);
       const LaneDD<width> log_f =
           log_uniform_density_lanes<width>(u.x, u.df, u.delta);
-      result = uniform
-                   ? (log_scale
-                          ? log_f.hi
-                          : exponential_of_sum_lanes<width>(log_f.hi, log_f.lo))
-                   : result;
+      result =
+          where(uniform,
+                log_scale ? log_f.hi
+                          : exponential_of_sum_lanes<width>(log_f.hi, log_f.lo),
+                result);
     }
     for (int lane = 0; lane < width; ++lane) {
       if (hankel[lane] || series[lane] || uniform[lane]) {

@@ -85,13 +85,15 @@ HankelParts<width> hankel_parts(Doubles<width> x, Doubles<width> df,
   const Lane eighth_over_z = 0.125 / z.hi;
   Lane term = splat<Lane>(1.0);
   Lane sum = term;
-  auto active = sum == sum;
+  // Kept as bits: the compiler keeps a mask it combines in a loop as
+  // truth values, one lane at a time.
+  Bits<width> active = ~Bits<width>{};
   for (int k = 1; k <= kMostTerms; ++k) {
     const double odd = 2.0 * k - 1.0;
     term = term * ((odd * odd - four_nu_squared) * eighth_over_z) * (1.0 / k);
-    active = active & (magnitude<width>(term) > kNegligible * sum);
+    active &= (Bits<width>)(magnitude<width>(term) > kNegligible * sum);
     if (!any_lane(active)) break;
-    sum = active ? sum + term : sum;
+    sum = where(active, sum + term, sum);
   }
   const Lane factor = sum * kHalfInverseRootTwoPi / square_root<width>(z.hi);
   return {exponent, factor};

@@ -64,18 +64,20 @@ Doubles<width> power_series_density(Doubles<width> x, Doubles<width> df,
   Lane term = splat<Lane>(1.0);
   Lane sum = term;
   Lane weighted{};
-  auto active = sum == sum;
+  // Kept as bits: the compiler keeps a mask it combines in a loop as
+  // truth values, one lane at a time.
+  Bits<width> active = ~Bits<width>{};
   for (int k = 1; k <= kMostTerms; ++k) {
     const Lane divisor = k * (a + (k - 1.0));
     // The ratio does not wait for the term: the division leaves the
     // chain of dependent steps.
     term = term * (c.hi / divisor);
-    active = active & ((c.hi >= divisor) | (term > kNegligible * sum));
+    active &= (Bits<width>)((c.hi >= divisor) | (term > kNegligible * sum));
     if (!any_lane(active)) break;
-    sum = active ? sum + term : sum;
-    weighted = active ? weighted + k * term : weighted;
+    sum = where(active, sum + term, sum);
+    weighted = where(active, weighted + k * term, weighted);
   }
-  const Lane correction = c.hi > 0.0 ? c.lo / c.hi * weighted : Lane{};
+  const Lane correction = where(c.hi > 0.0, c.lo / c.hi * weighted, Lane{});
   sum = sum + correction;
 
   const DD nu = two_sum(a, splat<Lane>(-1.0));

@@ -62,10 +62,10 @@ LaneDD<width> shifted(LaneDD<width> a, Doubles<width> e) {
 template <int width>
 void decompose(Doubles<width> a, Doubles<width>& m, Doubles<width>& e) {
   const auto subnormal = a < 0x1p-1022;
-  const Doubles<width> normal = subnormal ? a * 0x1p54 : a;
+  const Doubles<width> normal = where(subnormal, a * 0x1p54, a);
   m = significand_of<width>(normal);
   e = exponent_of<width>(normal) -
-      (subnormal ? splat<Doubles<width>>(54.0) : splat<Doubles<width>>(0.0));
+      where(subnormal, splat<Doubles<width>>(54.0), splat<Doubles<width>>(0.0));
 }
 
 // a b 2^shift in two doubles, exact unless the result leaves the normal
@@ -148,7 +148,7 @@ Doubles<width> log_debye_sum(Doubles<width> q, Doubles<width> reciprocal_r,
   using Lane = Doubles<width>;
   Lane terms = splat<Lane>(1.0);
   for (int j = 0; j < kDebyeTerms - 1; ++j) {
-    terms += r < kDebyeFrom[j] ? splat<Lane>(1.0) : splat<Lane>(0.0);
+    terms += where(r < kDebyeFrom[j], splat<Lane>(1.0), splat<Lane>(0.0));
   }
   double most = 1.0;
   for (int lane = 0; lane < width; ++lane) most = std::fmax(most, terms[lane]);
@@ -157,7 +157,7 @@ Doubles<width> log_debye_sum(Doubles<width> q, Doubles<width> reciprocal_r,
     Lane u = splat<Lane>(kDebye[k - 1][k]);
     for (int j = k - 1; j >= 0; --j) u = u * q + kDebye[k - 1][j];
     const Lane next = reciprocal_r * (u + s);
-    s = terms >= k ? next : s;
+    s = where(terms >= k, next, s);
   }
   Lane series = splat<Lane>(1.0 / 9.0);
   for (int n = 8; n >= 1; --n) series = 1.0 / n - s * series;
@@ -203,7 +203,7 @@ LaneDD<width> log_uniform_density_lanes(Doubles<width> x, Doubles<width> df,
               square_root<width>(lambda) * square_root<width>(x));
   // Units of 1 unless R is so large that nu^2 or lambda x would overflow.
   const Lane unit =
-      r_estimate > 0x1p500 ? exponent_of<width>(r_estimate) : zero;
+      where(r_estimate > 0x1p500, exponent_of<width>(r_estimate), zero);
 
   const DD nu_r = two_sum(times_power_of_two<width>(df, -unit - 1.0),
                           -times_power_of_two<width>(splat<Lane>(1.0), -unit));

@@ -110,12 +110,22 @@ Doubles maximum(Doubles a, Doubles b) {
   return a > b ? a : b;
 }
 
-// The lanes of a where the mask holds, of b elsewhere, for two-double
-// values.
+// The lanes of a where the mask holds, of b elsewhere, for a mask of all
+// ones or all zeros in each lane (as comparisons and their &, | and ~
+// give), in bit operations: the compiler's own selection tests each mask
+// lane against zero first, which SSE2 cannot do on 64-bit lanes without
+// leaving the vector registers.
+template <class Mask, class Doubles>
+Doubles where(Mask mask, Doubles a, Doubles b) {
+  using Bits = decltype((Mask)a);
+  const Bits m = (Bits)mask;
+  return (Doubles)(((Bits)a & m) | ((Bits)b & ~m));
+}
+
 template <class Mask, class Doubles>
 DoubleDoubleOf<Doubles> select(Mask mask, DoubleDoubleOf<Doubles> a,
                                DoubleDoubleOf<Doubles> b) {
-  return {mask ? a.hi : b.hi, mask ? a.lo : b.lo};
+  return {where(mask, a.hi, b.hi), where(mask, a.lo, b.lo)};
 }
 
 // sqrt(a) for a in the normal range, away from its ends: the double root and
