@@ -107,6 +107,10 @@ void time_array(benchmark::State& state, int width,
   using namespace kelvaro::distribution;
   const kelvaro::bench::Samples s =
       kelvaro::bench::samples_at(product, sample_count(product));
+  if (width != 0 && !density_lanes_available(width)) {
+    state.SkipWithError("these lanes are not on this processor");
+    return;
+  }
   std::vector<double> out(s.x.size());
   const Operand x{s.x.data(), 1};
   const Operand df{&s.df, 0};
@@ -133,6 +137,7 @@ struct ArrayForm {
 const ArrayForm kArrayForms[] = {
     {"kelvaro_array", 0, kelvaro::distribution::Scale::density},
     {"kelvaro_array_log", 0, kelvaro::distribution::Scale::log_density},
+    {"kelvaro_array_avx2", 4, kelvaro::distribution::Scale::density},
     {"kelvaro_array_sse2", 2, kelvaro::distribution::Scale::density},
 };
 

@@ -208,11 +208,50 @@ def seam_points():
     yield 16513.99357398504, 1.2875547197302872, 16244.718397778788
 
 
+# |nu| = 1000 either side, at z = 6e5 (nu^2 <= 2z): too wide for the sum,
+# given by the uniform expansion as the far points are.
+FAR_BESSEL_POINTS = tuple(
+    (float('%.9g' % (6e5 / ratio ** 0.5)), 2 * 1000 * edge + 2,
+     float('%.9g' % (6e5 * ratio ** 0.5)))
+    for edge in (0.995, 1.005) for ratio in (1, 0.01, 100))
+
+
+def bessel_points():
+    """Where the Bessel form's methods meet, just either side of each edge:
+    z = sqrt(lambda x) = 25, where Hankel's expansion starts and the power
+    series ends (lambda x = 625); nu^2 = 2z, nu = df/2 - 1, Hankel's bound
+    on the order; |nu| = 1000 at large z, beyond which the uniform
+    expansion takes over; R = sqrt(nu^2 + lambda x) = 44 below z = 25, the
+    power series' bound; df = 2^-20, the series' smallest df; and points
+    inside the gap (z >= 25, nu^2 > 2z, R < 44) that the mixture sums.
+    With lambda = x, lambda = x/100 and lambda = 100 x."""
+    def at(z, df):
+        for ratio in (1, 0.01, 100):
+            x = z / ratio ** 0.5
+            yield float('%.9g' % x), df, float('%.9g' % (ratio * x))
+    for edge in (0.995, 1.005):
+        for df in (0.5, 2, 3.5, 10):
+            yield from at(25 * edge, df)
+        for z in (25, 40, 300, 1e4):
+            nu = (2 * z * edge) ** 0.5
+            yield from at(z, 2 * nu + 2)
+        for df in (12, 40, 70):
+            nu = df / 2 - 1
+            z_squared = (44 * edge) ** 2 - nu * nu
+            if 0 < z_squared < 625:
+                yield from at(z_squared ** 0.5, df)
+        for z in (0.5, 10, 24):
+            yield from at(z, 2.0 ** -20 * edge)
+    for z, df in ((26, 20), (30, 40), (35, 60), (40, 50)):
+        yield from at(z, df)
+    yield from FAR_BESSEL_POINTS
+
+
 def reference_line(point):
     x, df, lam = point
     if x == 0:
         log_f = -mp.mpf(lam) / 2 - mp.log(2)
-    elif point in FAR_POINTS:
+    elif point in FAR_POINTS or point in FAR_BESSEL_POINTS:
         log_f = uniform_log_density(x, df, lam)
         if x * lam < 1e9 and df < 1e5:
             check = log_density(x, df, lam)
@@ -235,7 +274,7 @@ def reference_line(point):
 
 SETS = {'grid': points, 'hard': lambda: HARD_POINTS,
         'corner': lambda: CORNER_POINTS, 'far': lambda: FAR_POINTS,
-        'seam': seam_points}
+        'seam': seam_points, 'bessel': bessel_points}
 
 
 def main():
