@@ -55,9 +55,9 @@ struct HankelParts {
 // The sum: with nu^2 <= 2z the ratio of successive terms lies below 1 from
 // the first and falls as 1/k until (2k - 1)^2 passes 4 nu^2, then grows
 // again as k/(2z): the smallest term, near k = 2z >= 50, lies below
-// 5e-21. Each lane stops at the first term below 2^-60 of its sum, by
-// k = 28 at z = 25 and 5 at z = 1e4, so that the terms left out stay
-// below 1e-18 of it. The sum lies in [0.36, 1.1]: at nu^2 = 2z its first
+// 5e-21. Each lane stops at the first term below 2^-60, by k = 28 at
+// z = 25 and 5 at z = 1e4, so that the terms left out stay below 3e-18 of
+// the sum. The sum lies in [0.36, 1.1]: at nu^2 = 2z its first
 // terms alternate as 1/k! (1 - 1 + 1/2 - ...); its roundings, each term's
 // within 3k ulps of a term that falls at least as 1/k, add at most 4 ulps;
 // with larger orders the sum cancels further. M then holds 5 ulps.
@@ -86,14 +86,16 @@ HankelParts<width> hankel_parts(Doubles<width> x, Doubles<width> df,
   Lane term = splat<Lane>(1.0);
   Lane sum = term;
   // Kept as bits: the compiler keeps a mask it combines in a loop as
-  // truth values, one lane at a time.
+  // truth values, one lane at a time. The test reads the term alone (the
+  // terms never pass the first, 1), so that the sum's chain of dependent
+  // steps is its additions alone.
   Bits<width> active = ~Bits<width>{};
   for (int k = 1; k <= kMostTerms; ++k) {
     const double odd = 2.0 * k - 1.0;
     term = term * ((odd * odd - four_nu_squared) * eighth_over_z) * (1.0 / k);
-    active &= (Bits<width>)(magnitude<width>(term) > kNegligible * sum);
+    active &= (Bits<width>)(magnitude<width>(term) > kNegligible);
     if (!any_lane(active)) break;
-    sum = where(active, sum + term, sum);
+    sum = sum + (Lane)((Bits<width>)term & active);
   }
   const Lane factor = sum * kHalfInverseRootTwoPi / square_root<width>(z.hi);
   return {exponent, factor};

@@ -38,9 +38,9 @@ auto power_series_serves(Doubles<width> x, Doubles<width> df,
 // that, c_lo/c_hi, enters to first order as (c_lo/c_hi) sum_k k t_k.
 // The terms grow while c > k (a + k - 1) and then fall faster than
 // geometrically; each lane stops past that peak at the first term below
-// 2^-60 of its sum, by k = 45 at c = 156, and what is left out is below
-// 2^-59 of the sum. Each term holds 4k roundings at most and the sum's
-// weight lies near k = sqrt(c) < 13, so S keeps about 1e-15 relative
+// 2^-60 of the largest (so of the sum), by k = 45 at c = 156, and what is
+// left out is below 2^-59 of the sum. Each term holds 4k roundings at most and
+// the sum's weight lies near k = sqrt(c) < 13, so S keeps about 1e-15 relative
 // (measured against mpmath in the references).
 //
 // ln Gamma(a), in two doubles, is the caller's: the array form forms it
@@ -64,18 +64,23 @@ Doubles<width> power_series_density(Doubles<width> x, Doubles<width> df,
   Lane term = splat<Lane>(1.0);
   Lane sum = term;
   Lane weighted{};
+  Lane largest = term;
   // Kept as bits: the compiler keeps a mask it combines in a loop as
-  // truth values, one lane at a time.
+  // truth values, one lane at a time. The test reads the terms alone,
+  // against the largest so far (at most the sum), so that the sums'
+  // chains of dependent steps are their additions alone.
   Bits<width> active = ~Bits<width>{};
   for (int k = 1; k <= kMostTerms; ++k) {
     const Lane divisor = k * (a + (k - 1.0));
     // The ratio does not wait for the term: the division leaves the
-    // chain of dependent steps.
+    // chain as well.
     term = term * (c.hi / divisor);
-    active &= (Bits<width>)((c.hi >= divisor) | (term > kNegligible * sum));
+    largest = maximum(largest, term);
+    active &= (Bits<width>)((c.hi >= divisor) | (term > kNegligible * largest));
     if (!any_lane(active)) break;
-    sum = where(active, sum + term, sum);
-    weighted = where(active, weighted + k * term, weighted);
+    const Lane taken = (Lane)((Bits<width>)term & active);
+    sum = sum + taken;
+    weighted = weighted + k * taken;
   }
   const Lane correction = where(c.hi > 0.0, c.lo / c.hi * weighted, Lane{});
   sum = sum + correction;
