@@ -2,8 +2,8 @@
 ## Times kelvaro and kelvaro_ncx2pdf (from MODULE_DIR) against the
 ## statistics package's ncx2pdf on 2e5 samples with x and lambda uniform in
 ## [0.1, 500] and df 3.5, kelvaro at tol 1e-300, where every density is
-## accurate: medians of 5 interleaved rounds, CPU time, and the largest
-## relative difference to ncx2pdf. Then ncx2pdf's and kelvaro_ncx2pdf's
+## accurate, and kelvaro_ncx2pdf in both scales: medians of 5 interleaved
+## rounds, CPU time, and the largest relative difference to ncx2pdf. Then ncx2pdf's and kelvaro_ncx2pdf's
 ## largest relative errors on the reference table's normal densities
 ## inside the domain.
 
@@ -22,12 +22,13 @@ df = 3.5;
 ours = @() kelvaro (x, lambda, df, 1000, 1e-300, gammaln (df / 2));
 theirs = @() ncx2pdf (x, df, lambda);
 accurate = @() kelvaro_ncx2pdf (x, df, lambda);
+accurate_log = @() kelvaro_ncx2pdf (x, df, lambda, "log");
 
 rounds = 5;
-times = zeros (rounds, 3);
+times = zeros (rounds, 4);
 for round = 1:rounds
   times(round, :) = [cpu_seconds(ours), cpu_seconds(theirs), ...
-                     cpu_seconds(accurate)];
+                     cpu_seconds(accurate), cpu_seconds(accurate_log)];
 endfor
 per_sample = median (times) / count * 1e9;
 
@@ -46,6 +47,9 @@ printf ("  kelvaro_ncx2pdf %8.1f ns/sample, %.2f times ncx2pdf's speed;", ...
         per_sample(3), per_sample(2) / per_sample(3));
 printf (" largest relative difference %.2g\n", ...
         max (abs (accurate () - reference) ./ reference));
+printf (["  kelvaro_ncx2pdf \"log\" %8.1f ns/sample, %.2f times ncx2pdf's " ...
+         "speed (target for both scales: at least 5)\n"], per_sample(4), ...
+        per_sample(2) / per_sample(4));
 
 table = dlmread (fullfile (fileparts (mfilename ("fullpath")), "..", "tests", ...
                            "data", "ncx2_density_references.txt"), " ", 1, 0);
