@@ -31,6 +31,26 @@ double stirling_error(double n) {
 namespace {
 
 constexpr double kStirlingFrom = 16.0;
+constexpr double kLongStirlingFrom = 8.0;
+
+// Stirling's error for 8 <= n < 16, where the seven terms above fall
+// short: B_2j / (2j (2j - 1) n^(2j - 1)) for j = 1..13, the next below
+// 1.5e-20 at n = 8 (the series' smallest term lies near j = pi n). The
+// value is at most 1.1e-2, its roundings below 3e-18.
+double long_stirling_error(double n) {
+  constexpr double c[] = {
+      0x1.5555555555555p-4,   -0x1.6c16c16c16c17p-9, 0x1.a01a01a01a01ap-11,
+      -0x1.3813813813814p-11, 0x1.b951e2b18ff23p-11, -0x1.f6ab0d9993c7dp-10,
+      0x1.a41a41a41a41ap-8,   -0x1.e4286cb0f5398p-6, 0x1.6fe96381e0680p-3,
+      -0x1.6476701181f3ap+0,  0x1.ace44322ce006p+3,  -0x1.39b2525cccc1bp+7,
+      0x1.12234e81b4e82p+11,
+  };
+  const double reciprocal = 1.0 / n;
+  const double r2 = reciprocal * reciprocal;
+  double series = c[12];
+  for (int j = 11; j >= 0; --j) series = series * r2 + c[j];
+  return reciprocal * series;
+}
 
 // ln(n!) = hi + lo for n = 0..15, from 300-bit values: the Poisson weights
 // of the first terms need no shift.
@@ -53,28 +73,30 @@ constexpr DoubleDouble kLogFactorials[16] = {
     {0x1.be636a63fd346p+4, 0x1.623db10ff440bp-50},
 };
 
-// ln Gamma(1 + n) = (n + 1/2) ln n - n + ln(2 pi)/2 + stirling_error(n),
-// n >= 16. The products and the difference are kept in two doubles: at
+// ln Gamma(1 + n) = (n + 1/2) ln n - n + ln(2 pi)/2 + Stirling's error,
+// n >= 8. The products and the difference are kept in two doubles: at
 // n = 10^8 the parts are 1.8e9 and 1e8 and the result must hold 1e-17.
 DoubleDouble stirling_form(DoubleDouble n) {
   const DoubleDouble power = mul(add(n, 0.5), log_double_double(n));
   const DoubleDouble base = add(sub(power, n), scale(ln_2pi, 0.5));
-  return add(base, stirling_error(n.hi));
+  return add(base, n.hi >= kStirlingFrom ? stirling_error(n.hi)
+                                         : long_stirling_error(n.hi));
 }
 
 }  // namespace
 
-// Below 16, Gamma(1 + n) = Gamma(1 + n + m) / ((n + 1) ... (n + m)) with
-// n + m >= 16: the product has at most 17 factors below 32, kept in two
+// Below 8, Gamma(1 + n) = Gamma(1 + n + m) / ((n + 1) ... (n + m)) with
+// n + m >= 8: the product has at most 9 factors below 16, kept in two
 // doubles, so one logarithm of it costs 2e-18. The Stirling form's
-// (N + 1/2) ln N is the largest part, about 46, and its logarithm's 2e-18
-// grows to 4e-17 there.
+// (N + 1/2) ln N is the largest part, about 40 below n = 16, and its
+// logarithm's 2e-18 grows to 4e-17 there.
 DoubleDouble log_gamma_one_plus(DoubleDouble n) {
-  if (n.hi >= kStirlingFrom) return stirling_form(n);
-  if (n.lo == 0.0 && n.hi >= 0.0 && n.hi == std::floor(n.hi)) {
+  if (n.lo == 0.0 && n.hi >= 0.0 && n.hi < kStirlingFrom &&
+      n.hi == std::floor(n.hi)) {
     return kLogFactorials[static_cast<int>(n.hi)];
   }
-  const double shift = std::ceil(kStirlingFrom - n.hi);
+  if (n.hi >= kLongStirlingFrom) return stirling_form(n);
+  const double shift = std::ceil(kLongStirlingFrom - n.hi);
   DoubleDouble product{1.0, 0.0};
   for (double j = 1.0; j <= shift; j += 1.0) {
     product = mul(product, add(n, j));
