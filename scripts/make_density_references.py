@@ -208,20 +208,25 @@ def seam_points():
     yield 16513.99357398504, 1.2875547197302872, 16244.718397778788
 
 
-# |nu| = 1000 either side, at z = 6e5 (nu^2 <= 2z): too wide for the sum,
-# given by the uniform expansion as the far points are.
+# |nu| = 1e5 either side at z = 6e9 (nu^2 <= 2z), where Hankel's and
+# Debye's direct forms hand over to the uniform expansion, and x = 1e14
+# either side, the direct form's largest x: too wide for the sum, given by
+# the uniform expansion as the far points are.
 FAR_BESSEL_POINTS = tuple(
-    (float('%.9g' % (6e5 / ratio ** 0.5)), 2 * 1000 * edge + 2,
-     float('%.9g' % (6e5 * ratio ** 0.5)))
-    for edge in (0.995, 1.005) for ratio in (1, 0.01, 100))
+    (float('%.9g' % (6e9 / ratio ** 0.5)), 2 * 1e5 * edge + 2,
+     float('%.9g' % (6e9 * ratio ** 0.5)))
+    for edge in (0.995, 1.005) for ratio in (1, 0.01, 100)) + tuple(
+    (float('%.9g' % (1e14 * edge)), df,
+     float('%.15g' % (1e14 * edge * ratio)))
+    for edge in (0.995, 1.005) for df in (10, 1000) for ratio in (1, 1 - 1e-6))
 
 
 def bessel_points():
     """Where the Bessel form's methods meet, just either side of each edge:
     z = sqrt(lambda x) = 25, where Hankel's expansion starts and the power
     series ends (lambda x = 625); nu^2 = 2z, nu = df/2 - 1, Hankel's bound
-    on the order; |nu| = 1000 at large z, beyond which the uniform
-    expansion takes over; R = sqrt(nu^2 + lambda x) = 44 below z = 25, the
+    on the order; |nu| = 1e5 at large z and x = 1e14, beyond which the
+    uniform expansion takes over; R = sqrt(nu^2 + lambda x) = 44 below z = 25, the
     power series' bound; df = 2^-20, the series' smallest df; and points
     inside the gap (z >= 25, nu^2 > 2z, R < 44) that the mixture sums.
     With lambda = x, lambda = x/100 and lambda = 100 x."""

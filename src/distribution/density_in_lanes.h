@@ -8,6 +8,7 @@
 
 #include <cstddef>
 
+#include "debye_expansion_lanes.h"
 #include "density_parts.h"
 #include "elementary.h"
 #include "hankel_expansion_lanes.h"
@@ -45,6 +46,7 @@ struct StandIn {
 };
 constexpr StandIn kHankelStandIn{1000.0, 3.0, 1000.0};
 constexpr StandIn kSeriesStandIn{1.0, 3.0, 1.0};
+constexpr StandIn kDebyeStandIn{1000.0, 100.0, 1000.0};
 constexpr StandIn kUniformStandIn{1000.0, 1000.0, 1000.0};
 
 // The inputs where the mask holds, the stand-in elsewhere, so that the
@@ -76,8 +78,8 @@ class HalfLogGamma {
 };
 
 // Each element goes where ncx2_density sends it: Hankel's expansion, the
-// power series, the uniform expansion, or (special values, the mixture)
-// one at a time.
+// power series, Debye's expansion in its direct form or its uniform one,
+// or (special values, the mixture) one at a time.
 template <int width>
 void densities_in_lanes(Operand x, Operand df, Operand delta, std::size_t count,
                         Scale scale, double* out) {
@@ -90,10 +92,12 @@ void densities_in_lanes(Operand x, Operand df, Operand delta, std::size_t count,
     const auto hankel = hankel_expansion_serves<width>(in.x, in.df, in.delta);
     const auto series =
         power_series_serves<width>(in.x, in.df, in.delta) & ~hankel;
+    const auto debye =
+        direct_debye_serves<width>(in.x, in.df, in.delta) & ~hankel & ~series;
     auto uniform = hankel != hankel;
     LaneDD<width> log_gamma{};
     for (int lane = 0; lane < width; ++lane) {
-      if (hankel[lane]) continue;
+      if (hankel[lane] || debye[lane]) continue;
       if (series[lane]) {
         const DoubleDouble value = half_log_gamma.of(in.df[lane]);
         log_gamma.hi[lane] = value.hi;
@@ -120,6 +124,12 @@ void densities_in_lanes(Operand x, Operand df, Operand delta, std::size_t count,
           power_series_density<width>(p.x, p.df, p.delta, log_gamma, log_scale),
           result);
     }
+    if (any_lane(debye)) {
+      const LaneInputs<width> d = served_or_stand_in(in, debye, kDebyeStandIn);
+      result = where(debye,
+                     direct_debye_density<width>(d.x, d.df, d.delta, log_scale),
+                     result);
+    }
     if (any_lane(uniform)) {
       const LaneInputs<width> u =
           served_or_stand_in(in, uniform, kUniformStandIn);
@@ -132,7 +142,7 @@ void densities_in_lanes(Operand x, Operand df, Operand delta, std::size_t count,
                 result);
     }
     for (int lane = 0; lane < width; ++lane) {
-      if (hankel[lane] || series[lane] || uniform[lane]) {
+      if (hankel[lane] || series[lane] || debye[lane] || uniform[lane]) {
         out[i + lane] = result[lane];
       }
     }

@@ -24,6 +24,10 @@ bool hankel_expansion_takes(double x, double df, double delta);
 bool power_series_takes(double x, double df, double delta);
 DoubleDouble log_gamma_of_half(double df);
 
+// Whether f comes from Debye's expansion with its exponent formed
+// directly (debye_expansion_lanes.h), which ncx2_density asks next.
+bool direct_debye_takes(double x, double df, double delta);
+
 // ncx2_density for inputs whose -0 is already 0, within a precision scope.
 double density_of(double x, double df, double delta, Scale scale);
 

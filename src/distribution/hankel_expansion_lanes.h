@@ -5,6 +5,7 @@
 // Internal linkage, as in lanes.h.
 #pragma once
 
+#include "constants.h"
 #include "double_double.h"
 #include "elementary.h"
 #include "lanes.h"
@@ -14,9 +15,9 @@ namespace kelvaro::distribution {
 namespace {
 
 // Where the expansion serves: z = sqrt(lambda x) >= 25 and nu^2 <= 2z,
-// nu = df/2 - 1, with |nu| <= 1000, since the two-double logarithm of
+// nu = df/2 - 1, with |nu| <= 1e5, since the two-double logarithm of
 // x/lambda holds 2e-23 absolute, not relative, near x = lambda, and E
-// takes nu/2 times it; and with x and lambda within [2^-500, 2^500] so
+// takes nu/2 times it (1e-18); and with x and lambda within [2^-500, 2^500] so
 // that every two-double step below stays exact. Decided in plain doubles: near
 // the edges either method is accurate. False for NaN, infinities, negative
 // inputs and lambda = 0.
@@ -26,7 +27,7 @@ auto hankel_expansion_serves(Doubles<width> x, Doubles<width> df,
   const Doubles<width> z = square_root<width>(lambda * x);
   const Doubles<width> nu = 0.5 * df - 1.0;
   const Doubles<width> nu_squared = nu * nu;
-  return (z >= 25.0) & (nu_squared <= 2.0 * z) & (nu_squared <= 1e6) &
+  return (z >= 25.0) & (nu_squared <= 2.0 * z) & (nu_squared <= 1e10) &
          (df >= 0.0) & (x >= 0x1p-500) & (x <= 0x1p500) & (lambda >= 0x1p-500) &
          (lambda <= 0x1p500);
 }
@@ -67,8 +68,6 @@ HankelParts<width> hankel_parts(Doubles<width> x, Doubles<width> df,
   using namespace double_double;
   using Lane = Doubles<width>;
   using DD = DoubleDoubleOf<Lane>;
-  // 1 / (2 sqrt(2 pi)) to half an ulp.
-  constexpr double kHalfInverseRootTwoPi = 0x1.9884533d43651p-3;
   constexpr double kNegligible = 0x1p-60;
   constexpr int kMostTerms = 64;
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "constants.h"
+#include "debye_expansion_lanes.h"
 #include "density_in_lanes.h"
 #include "density_parts.h"
 #include "exponential.h"
@@ -64,6 +65,11 @@ bool power_series_takes(double x, double df, double delta) {
       in_both_lanes(x), in_both_lanes(df), in_both_lanes(delta))[0];
 }
 
+bool direct_debye_takes(double x, double df, double delta) {
+  return direct_debye_serves<kOneValueWidth>(
+      in_both_lanes(x), in_both_lanes(df), in_both_lanes(delta))[0];
+}
+
 DoubleDouble log_gamma_of_half(double df) {
   return log_gamma_one_plus(double_double::two_sum(0.5 * df, -1.0));
 }
@@ -79,6 +85,11 @@ double density_of(double x, double df, double delta, Scale scale) {
     return power_series_density<kOneValueWidth>(
         in_both_lanes(x), in_both_lanes(df), in_both_lanes(delta),
         {in_both_lanes(log_gamma.hi), in_both_lanes(log_gamma.lo)},
+        log_scale)[0];
+  }
+  if (direct_debye_takes(x, df, delta)) {
+    return direct_debye_density<kOneValueWidth>(
+        in_both_lanes(x), in_both_lanes(df), in_both_lanes(delta),
         log_scale)[0];
   }
   const DoubleDouble log_f = density_logarithm(x, df, delta);

@@ -136,15 +136,14 @@ LaneDD<width> deviance_in_units(LaneDD<width> n, Doubles<width> given,
   return select(n.hi == 0.0, LaneDD<width>{mu, {}}, deviance);
 }
 
-// ln(1 + s), s = u_1(q)/R + ... + u_K(q)/R^K with |s| <= 0.13/44 =
-// 3e-3: nine terms of ln(1 + s), the tenth below 6e-27. u_k(q) is at most
-// c_k in size and its terms up to 3e16 (u_16), which at R >= 44 leaves
-// their roundings below 1e-24 of the sum; s holds a relative 1e-15,
-// 3e-18 absolute. Each lane sums its own K terms: the terms above it
-// leave s at 0.
+// s = u_1(q)/R + ... + u_K(q)/R^K, |s| <= 0.13/44 = 3e-3. u_k(q) is at
+// most c_k in size and its terms up to 3e16 (u_16), which at R >= 44
+// leaves their roundings below 1e-24 of the sum; s holds a relative
+// 1e-15, 3e-18 absolute. Each lane sums its own K terms: the terms above
+// it leave s at 0.
 template <int width>
-Doubles<width> log_debye_sum(Doubles<width> q, Doubles<width> reciprocal_r,
-                             Doubles<width> r) {
+Doubles<width> debye_sum(Doubles<width> q, Doubles<width> reciprocal_r,
+                         Doubles<width> r) {
   using Lane = Doubles<width>;
   Lane terms = splat<Lane>(1.0);
   for (int j = 0; j < kDebyeTerms - 1; ++j) {
@@ -159,6 +158,16 @@ Doubles<width> log_debye_sum(Doubles<width> q, Doubles<width> reciprocal_r,
     const Lane next = reciprocal_r * (u + s);
     s = where(terms >= k, next, s);
   }
+  return s;
+}
+
+// ln(1 + s) for the sum above: nine terms of ln(1 + s), the tenth below
+// 6e-27.
+template <int width>
+Doubles<width> log_debye_sum(Doubles<width> q, Doubles<width> reciprocal_r,
+                             Doubles<width> r) {
+  using Lane = Doubles<width>;
+  const Lane s = debye_sum<width>(q, reciprocal_r, r);
   Lane series = splat<Lane>(1.0 / 9.0);
   for (int n = 8; n >= 1; --n) series = 1.0 / n - s * series;
   return s * series;
