@@ -37,17 +37,31 @@ auto power_series_serves(Doubles<width> x, Doubles<width> df,
 // a two-double value: the sum takes its high part, and the rounding of
 // that, c_lo/c_hi, enters to first order as (c_lo/c_hi) sum_k k t_k.
 // The terms grow while c > k (a + k - 1) and then fall faster than
-// geometrically; each lane stops past that peak at the first term below
-// 2^-60 of the largest (so of the sum), by k = 45 at c = 156, and what is
-// left out is below 2^-59 of the sum. Each term holds 4k roundings at most and
-// the sum's weight lies near k = sqrt(c) < 13, so S keeps about 1e-15 relative
-// (measured against mpmath in the references).
+// geometrically; each lane sums as many as kSeriesBins gives for its c. Each
+// term holds 4k roundings at most and the sum's weight lies near k = sqrt(c) <
+// 13, so S keeps about 1e-15 relative (measured against mpmath in the
+// references).
 //
 // ln Gamma(a), in two doubles, is the caller's: the array form forms it
 // once for a run of elements with the same df. The rest of the exponent,
 //   E = nu ln(x/2) - (x + lambda)/2 - ln Gamma(a) - ln 2,
 // is kept in two doubles, since its parts may reach hundreds where f is
 // still a normal double.
+// The number of terms past 12 where c passes each bin's lower end: with
+// K(c) terms after the first, the first left out lies below 2^-61 of the
+// largest and each later one below half the one before, so that what is
+// left out stays below 2^-60 of the sum, for every a > 0 (the terms fall
+// slowest as a -> 0, where K(c) is 12 at c = 1, 14 at 2, 17 at 5, 20 at
+// 10, 25 at 25, 30 at 50, 36 at 100 and 41 at 156.25, mpmath at 30
+// digits).
+struct SeriesBin {
+  double above;
+  double more;
+};
+constexpr SeriesBin kSeriesBins[] = {{1.0, 2.0},  {2.0, 3.0},  {5.0, 3.0},
+                                     {10.0, 5.0}, {25.0, 5.0}, {50.0, 6.0},
+                                     {100.0, 5.0}};
+
 template <int width>
 Doubles<width> power_series_density(Doubles<width> x, Doubles<width> df,
                                     Doubles<width> lambda,
@@ -56,29 +70,26 @@ Doubles<width> power_series_density(Doubles<width> x, Doubles<width> df,
   using namespace double_double;
   using Lane = Doubles<width>;
   using DD = DoubleDoubleOf<Lane>;
-  constexpr double kNegligible = 0x1p-60;
-  constexpr int kMostTerms = 80;
 
   const DD c = scale(two_product(lambda, x), 0.25);
   const Lane a = 0.5 * df;
+  // Each lane's number of terms from its c alone, so that the loop needs
+  // no test of the terms (kSeriesBins).
+  Lane terms = splat<Lane>(12.0);
+  for (const SeriesBin& bin : kSeriesBins) {
+    terms += where(c.hi > bin.above, splat<Lane>(bin.more), Lane{});
+  }
+  double most = 0.0;
+  for (int lane = 0; lane < width; ++lane) most = std::fmax(most, terms[lane]);
   Lane term = splat<Lane>(1.0);
   Lane sum = term;
   Lane weighted{};
-  Lane largest = term;
-  // Kept as bits: the compiler keeps a mask it combines in a loop as
-  // truth values, one lane at a time. The test reads the terms alone,
-  // against the largest so far (at most the sum), so that the sums'
-  // chains of dependent steps are their additions alone.
-  Bits<width> active = ~Bits<width>{};
-  for (int k = 1; k <= kMostTerms; ++k) {
+  for (int k = 1; k <= static_cast<int>(most); ++k) {
     const Lane divisor = k * (a + (k - 1.0));
-    // The ratio does not wait for the term: the division leaves the
-    // chain as well.
+    // Nothing waits for the term but its product: the division and the
+    // lanes' masks stay off the chains of dependent steps.
     term = term * (c.hi / divisor);
-    largest = maximum(largest, term);
-    active &= (Bits<width>)((c.hi >= divisor) | (term > kNegligible * largest));
-    if (!any_lane(active)) break;
-    const Lane taken = (Lane)((Bits<width>)term & active);
+    const Lane taken = (Lane)((Bits<width>)term & (Bits<width>)(terms >= k));
     sum = sum + taken;
     weighted = weighted + k * taken;
   }
