@@ -76,8 +76,8 @@ constexpr DoubleDouble kLogFactorials[16] = {
 // ln Gamma(1 + n) = (n + 1/2) ln n - n + ln(2 pi)/2 + Stirling's error,
 // n >= 8. The products and the difference are kept in two doubles: at
 // n = 10^8 the parts are 1.8e9 and 1e8 and the result must hold 1e-17.
-DoubleDouble stirling_form(DoubleDouble n) {
-  const DoubleDouble power = mul(add(n, 0.5), log_double_double(n));
+DoubleDouble stirling_form(DoubleDouble n, DoubleDouble log_n) {
+  const DoubleDouble power = mul(add(n, 0.5), log_n);
   const DoubleDouble base = add(sub(power, n), scale(ln_2pi, 0.5));
   return add(base, n.hi >= kStirlingFrom ? stirling_error(n.hi)
                                          : long_stirling_error(n.hi));
@@ -95,14 +95,16 @@ DoubleDouble log_gamma_one_plus(DoubleDouble n) {
       n.hi == std::floor(n.hi)) {
     return kLogFactorials[static_cast<int>(n.hi)];
   }
-  if (n.hi >= kLongStirlingFrom) return stirling_form(n);
+  if (n.hi >= kLongStirlingFrom) return stirling_form(n, log_double_double(n));
   const double shift = std::ceil(kLongStirlingFrom - n.hi);
   DoubleDouble product{1.0, 0.0};
   for (double j = 1.0; j <= shift; j += 1.0) {
     product = mul(product, add(n, j));
   }
   if (product.hi == 0.0) return {std::numeric_limits<double>::infinity(), 0.0};
-  return sub(stirling_form(add(n, shift)), log_double_double(product));
+  const DoubleDouble shifted = add(n, shift);
+  const LogPair logs = log_double_double(shifted, product);
+  return sub(stirling_form(shifted, logs.first), logs.second);
 }
 
 // For a <= 0, Gamma(a) = Gamma(a + m) / (a (a + 1) ... (a + m - 1)) with

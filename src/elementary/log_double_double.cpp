@@ -16,4 +16,10 @@ DoubleDouble log_double_double(DoubleDouble a) {
   return {log.hi[0], log.lo[0]};
 }
 
+LogPair log_double_double(DoubleDouble a, DoubleDouble b) {
+  const auto log = log_double_double_lanes<kOneValueWidth>(
+      DoubleDoubleOf<Doubles<kOneValueWidth>>{{a.hi, b.hi}, {a.lo, b.lo}});
+  return {{log.hi[0], log.lo[0]}, {log.hi[1], log.lo[1]}};
+}
+
 }  // namespace kelvaro

@@ -16,4 +16,12 @@ DoubleDouble log_double_double(double a);
 // ln(a.hi + a.lo), within the same bound plus 2^-107 relative.
 DoubleDouble log_double_double(DoubleDouble a);
 
+// Both logarithms of two-double values at the cost of one: each lane of
+// the two-lane form takes one, with the bits of log_double_double.
+struct LogPair {
+  DoubleDouble first;
+  DoubleDouble second;
+};
+LogPair log_double_double(DoubleDouble a, DoubleDouble b);
+
 }  // namespace kelvaro
