@@ -58,16 +58,6 @@ LaneDD<width> shifted(LaneDD<width> a, Doubles<width> e) {
           times_power_of_two<width>(a.lo, bounded)};
 }
 
-// a = 2^e m, m in [1, 2), for a >= 0 (m = 1, e = -1077 for 0).
-template <int width>
-void decompose(Doubles<width> a, Doubles<width>& m, Doubles<width>& e) {
-  const auto subnormal = a < 0x1p-1022;
-  const Doubles<width> normal = where(subnormal, a * 0x1p54, a);
-  m = significand_of<width>(normal);
-  e = exponent_of<width>(normal) -
-      where(subnormal, splat<Doubles<width>>(54.0), splat<Doubles<width>>(0.0));
-}
-
 // a b 2^shift in two doubles, exact unless the result leaves the normal
 // range: each factor is first brought to [1, 2), so that Dekker's split
 // and the partial products stay finite and normal whatever a and b are.

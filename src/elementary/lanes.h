@@ -128,6 +128,17 @@ DoubleDoubleOf<Doubles> select(Mask mask, DoubleDoubleOf<Doubles> a,
   return {where(mask, a.hi, b.hi), where(mask, a.lo, b.lo)};
 }
 
+// a = 2^e m, m in [1, 2), for a >= 0, subnormal a included (scaled by
+// 2^54 first, exactly); m = 1 and e = -1077 for 0.
+template <int width>
+void decompose(Doubles<width> a, Doubles<width>& m, Doubles<width>& e) {
+  const auto subnormal = a < 0x1p-1022;
+  const Doubles<width> normal = where(subnormal, a * 0x1p54, a);
+  m = significand_of<width>(normal);
+  e = exponent_of<width>(normal) -
+      where(subnormal, splat<Doubles<width>>(54.0), splat<Doubles<width>>(0.0));
+}
+
 // sqrt(a) for a in the normal range, away from its ends: the double root and
 // one Newton step on the exact remainder, within 2 u^2 relative.
 template <int width>

@@ -32,10 +32,10 @@ DoubleDoubleOf<Doubles<width>> log_double_double_lanes(Doubles<width> a) {
   constexpr double q[] = {1.0 / 3, -1.0 / 4, 1.0 / 5, -1.0 / 6,
                           1.0 / 7, -1.0 / 8, 1.0 / 9, -1.0 / 10};
 
-  const auto subnormal = a < 0x1p-1022;
-  const Bits<width> bits = (Bits<width>)(subnormal ? a * 0x1p54 : a);
-  const Lane k = exponent_of<width>((Lane)bits) -
-                 (subnormal ? splat<Lane>(54.0) : splat<Lane>(0.0));
+  Lane m, k;
+  decompose<width>(a, m, k);
+  // j: the top seven bits of m's fraction.
+  const Bits<width> bits = (Bits<width>)m;
   Lane reciprocal;
   LaneDD minus_log_q;
   for (int lane = 0; lane < width; ++lane) {
@@ -44,7 +44,6 @@ DoubleDoubleOf<Doubles<width>> log_double_double_lanes(Doubles<width> a) {
     minus_log_q.hi[lane] = entry.minus_log_hi;
     minus_log_q.lo[lane] = entry.minus_log_lo;
   }
-  const Lane m = significand_of<width>((Lane)bits);
 
   const LaneDD product = two_product(m, reciprocal);
   const LaneDD r = fast_two_sum(product.hi - 1.0, product.lo);
