@@ -6,6 +6,7 @@
 // Internal linkage, as in lanes.h.
 #pragma once
 
+#include "bessel_form_lanes.h"
 #include "constants.h"
 #include "double_double.h"
 #include "elementary.h"
@@ -38,8 +39,7 @@ auto direct_debye_serves(Doubles<width> x, Doubles<width> df,
 //   M = (1 + u_1(q)/R + ... + u_K(q)/R^K) / (2 sqrt(2 pi R)),
 // E's parts in two doubles: R, the exact half sum, R + nu (for nu < 0 as
 // lambda x / (R - nu), which does not cancel), the quotient and its
-// logarithm. M holds 4 ulps; it multiplies in before the exponential's
-// last scaling.
+// logarithm. M holds 4 ulps.
 template <int width>
 Doubles<width> direct_debye_density(Doubles<width> x, Doubles<width> df,
                                     Doubles<width> lambda, bool log_scale) {
@@ -63,11 +63,7 @@ Doubles<width> direct_debye_density(Doubles<width> x, Doubles<width> df,
   const Lane s = debye_sum<width>(p * p, reciprocal_r, r.hi);
   const Lane factor =
       (1.0 + s) * kHalfInverseRootTwoPi / square_root<width>(r.hi);
-  if (log_scale) {
-    return add(exponent, logarithm_lanes<width>(factor)).hi;
-  }
-  return exponential_of_sum_lanes<width, true>(exponent.hi, exponent.lo,
-                                               factor);
+  return density_from_parts<width>(exponent, factor, log_scale);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // Internal linkage, as in lanes.h.
 #pragma once
 
+#include "bessel_form_lanes.h"
 #include "constants.h"
 #include "double_double.h"
 #include "elementary.h"
@@ -100,19 +101,11 @@ HankelParts<width> hankel_parts(Doubles<width> x, Doubles<width> df,
   return {exponent, factor};
 }
 
-// f or ln f from the parts, the density rounded once after e^E M's
-// product.
 template <int width>
 Doubles<width> hankel_density(Doubles<width> x, Doubles<width> df,
                               Doubles<width> lambda, bool log_scale) {
   const HankelParts<width> parts = hankel_parts<width>(x, df, lambda);
-  if (log_scale) {
-    return double_double::add(parts.exponent,
-                              logarithm_lanes<width>(parts.factor))
-        .hi;
-  }
-  return exponential_of_sum_lanes<width, true>(parts.exponent.hi,
-                                               parts.exponent.lo, parts.factor);
+  return density_from_parts<width>(parts.exponent, parts.factor, log_scale);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // Internal linkage, as in lanes.h.
 #pragma once
 
+#include "bessel_form_lanes.h"
 #include "constants.h"
 #include "double_double.h"
 #include "elementary.h"
@@ -102,14 +103,13 @@ Doubles<width> power_series_density(Doubles<width> x, Doubles<width> df,
       sub(sub(sub(mul(nu, log_double_double_lanes<width>(0.5 * x)), half_total),
               log_gamma_a),
           double_double::broadcast<Lane>(ln2));
-  if (log_scale) return add(exponent, logarithm_lanes<width>(sum)).hi;
+  if (log_scale) return density_from_parts<width>(exponent, sum, true);
   // sum = s 2^e with s in [0.5, 1), the factor the exponential takes.
   const Lane e = exponent_of<width>(sum) + 1.0;
   const Lane s = sum * power_of_two<width>(-e);
   const DD scaled_exponent =
       add(exponent, mul(double_double::broadcast<Lane>(ln2), e));
-  return exponential_of_sum_lanes<width, true>(scaled_exponent.hi,
-                                               scaled_exponent.lo, s);
+  return density_from_parts<width>(scaled_exponent, s, false);
 }
 
 }  // namespace
