@@ -1,6 +1,7 @@
-// The density's array form several elements at a time: the elements the
-// uniform expansion serves go through it in lanes, the others one at a
-// time, and every element gets the bits of ncx2_density.
+// The density's array form several elements at a time: the elements
+// Hankel's expansion, the power series or Debye's expansions serve go
+// through them in lanes, the others one at a time, and every element gets
+// the bits of ncx2_density.
 //
 // Internal linkage, as in lanes.h: each instruction set's file
 // (density_lanes_*.cpp) instantiates it for its own width.
@@ -147,11 +148,7 @@ void densities_in_lanes(Operand x, Operand df, Operand delta, std::size_t count,
       }
     }
   }
-  for (; i < count; ++i) {
-    out[i] =
-        density_of(x.values[i * x.step] + 0.0, df.values[i * df.step] + 0.0,
-                   delta.values[i * delta.step] + 0.0, scale);
-  }
+  densities_one_at_a_time(x, df, delta, i, count, scale, out);
 }
 
 }  // namespace

@@ -31,6 +31,11 @@ bool direct_debye_takes(double x, double df, double delta);
 // ncx2_density for inputs whose -0 is already 0, within a precision scope.
 double density_of(double x, double df, double delta, Scale scale);
 
+// out[i] = density_of for elements first .. count - 1, each -0 made 0.
+void densities_one_at_a_time(Operand x, Operand df, Operand delta,
+                             std::size_t first, std::size_t count, Scale scale,
+                             double* out);
+
 // The array form with a given number of lanes: 1 (each element on its
 // own), 2 (SSE2, or the compiler's generic vectors where the build has no
 // vector paths), or where this build and processor have them, 4 (AVX2) or

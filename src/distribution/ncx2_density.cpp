@@ -97,6 +97,16 @@ double density_of(double x, double df, double delta, Scale scale) {
   return exponential_of_sum(log_f.hi, log_f.lo);
 }
 
+void densities_one_at_a_time(Operand x, Operand df, Operand delta,
+                             std::size_t first, std::size_t count, Scale scale,
+                             double* out) {
+  for (std::size_t i = first; i < count; ++i) {
+    out[i] =
+        density_of(x.values[i * x.step] + 0.0, df.values[i * df.step] + 0.0,
+                   delta.values[i * delta.step] + 0.0, scale);
+  }
+}
+
 DoubleDouble density_logarithm(double x, double df, double delta) {
   if (const std::optional<DoubleDouble> boundary =
           boundary_log_density(x, df, delta)) {
@@ -118,7 +128,6 @@ double ncx2_density(double x, double df, double delta, Scale scale) {
 bool density_lanes_available(int width) {
   switch (width) {
     case 1:
-      return true;
     case 2:
       return true;
     case 4:
@@ -144,11 +153,7 @@ void ncx2_densities_in_lanes(int width, Operand x, Operand df, Operand delta,
 #else
   if (width == 2) return densities_in_lanes<2>(x, df, delta, count, scale, out);
 #endif
-  for (std::size_t i = 0; i < count; ++i) {
-    out[i] =
-        density_of(x.values[i * x.step] + 0.0, df.values[i * df.step] + 0.0,
-                   delta.values[i * delta.step] + 0.0, scale);
-  }
+  densities_one_at_a_time(x, df, delta, 0, count, scale, out);
 }
 
 void ncx2_densities(Operand x, Operand df, Operand delta, std::size_t count,
