@@ -1,30 +1,23 @@
 // The density's array form gives ncx2_density's bits at every number of
-// lanes this build and processor have, in blocks that mix the uniform
-// expansion's elements with those taken one at a time (special values,
-// the mixture, the extremes), in both scales and with repeated operands.
+// lanes this build and processor have, in blocks that mix every method
+// run in lanes with the elements taken one at a time (special values, the
+// mixture, the extremes), in both scales and with repeated operands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "binary_scaling.h"
 #include "density_parts.h"
 #include "ncx2_density.h"
 
 namespace kelvaro::distribution {
 namespace {
-
-std::uint64_t bits_of(double a) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &a, sizeof bits);
-  return bits;
-}
 
 // Every order of magnitude and the edges where methods or the arithmetic
 // change, with the inputs ncx2pdf treats specially.
