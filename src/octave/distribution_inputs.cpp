@@ -76,9 +76,13 @@ ElementwiseCall prepare_elementwise_call(mxArray* plhs[],
           count, mxGetPr(plhs[0])};
 }
 
+// The length first: a text with a NUL inside ("log" followed by NUL and
+// more) reads as a C string that ends early.
 bool is_text(const mxArray* input, const char* expected) {
   char text[16] = {};
-  return mxIsChar(input) && mxGetString(input, text, sizeof text) == 0 &&
+  return mxIsChar(input) &&
+         mxGetNumberOfElements(input) == std::strlen(expected) &&
+         mxGetString(input, text, sizeof text) == 0 &&
          std::strcmp(text, expected) == 0;
 }
 

@@ -43,8 +43,9 @@ ElementwiseCall prepare_elementwise_call(mxArray* plhs[],
                                          const mxArray* const prhs[],
                                          const FirstInput& first);
 
-// Whether the input is the text expected: at most 15 characters are read,
-// and any other input (a number, a longer text) is not it.
+// Whether the input is the text expected, all of it: at most 15
+// characters are read, and any other input (a number, a longer text, one
+// with a NUL character inside) is not it.
 bool is_text(const mxArray* input, const char* expected);
 
 }  // namespace kelvaro::octave

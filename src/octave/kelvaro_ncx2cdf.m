@@ -128,6 +128,7 @@ end
 %!error <input 3 \(delta\) must be a real> kelvaro_ncx2cdf (1, 2, 3i)
 %!error <must have the same size> kelvaro_ncx2cdf ([1 2], 2, [1 2 3])
 %!error <must be the texts "upper" or "log"> kelvaro_ncx2cdf (1, 2, 3, "lower")
+%!error <must be the texts "upper" or "log"> kelvaro_ncx2cdf (1, 2, 3, ["upper" char(0)])
 %!error <each at most once> kelvaro_ncx2cdf (1, 2, 3, "log", "log")
 %!error <must be the texts> kelvaro_ncx2cdf (1, 2, 3, 4)
 

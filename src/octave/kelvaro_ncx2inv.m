@@ -115,6 +115,7 @@ end
 %!error <must have the same size> kelvaro_ncx2inv ([0.1 0.2], 2, [1 2 3])
 %!error <must be the text "upper"> kelvaro_ncx2inv (0.5, 2, 3, "lower")
 %!error <must be the text "upper"> kelvaro_ncx2inv (0.5, 2, 3, "log")
+%!error <must be the text "upper"> kelvaro_ncx2inv (0.5, 2, 3, ["upper" char(0) "x"])
 
 %!demo
 %! ## Detection thresholds: the x that a noncentral chi-square variable

@@ -119,6 +119,7 @@ end
 %!error id=kelvaro:sizeMismatch kelvaro_ncx2pdf ([1 2], 1, [3; 4])
 %!error id=kelvaro:scaleOption kelvaro_ncx2pdf (1, 2, 3, "ln")
 %!error id=kelvaro:scaleOption kelvaro_ncx2pdf (1, 2, 3, 1)
+%!error id=kelvaro:scaleOption kelvaro_ncx2pdf (1, 2, 3, ["log" char(0) "x"])
 
 %!demo
 %! ## The density and its logarithm for df 3.5 and delta 10, far into the
