@@ -17,7 +17,7 @@ double; the probabilities are printed with 21 digits (0 where they round
 to 0 as doubles), the logarithms with 25.
 
 With set names as arguments (grid, zero_df, near_zero, deep, shapes,
-large, random) only those sets are printed.
+large, wide, random) only those sets are printed.
 """
 import multiprocessing
 import random
@@ -39,11 +39,40 @@ def lower_series(b, y):
     return mp.exp(b * mp.log(y) - y - mp.loggamma(b + 1)) * total
 
 
+def upper_fraction(b, y):
+    """Q(b, y) = y^b e^-y / Gamma(b) / (y + 1 - b - 1 (1 - b) / (y + 3 - b
+    - 2 (2 - b) / (y + 5 - b - ...))), Legendre's continued fraction by
+    the modified Lentz method, for y > b where mpmath's gammainc gives up
+    (b beyond about 1e5)."""
+    tiny = mp.mpf(10) ** -300
+    d = 1 / (y + 1 - b)
+    f = d
+    c = 1 / tiny
+    k = 0
+    while True:
+        k += 1
+        a_k = -k * (k - b)
+        b_k = y + 2 * k + 1 - b
+        d = b_k + a_k * d
+        d = 1 / (d if d != 0 else tiny)
+        c = b_k + a_k / c
+        if c == 0:
+            c = tiny
+        delta = c * d
+        f *= delta
+        if abs(delta - 1) < mp.mpf(10) ** -45:
+            break
+    return mp.exp(b * mp.log(y) - y - mp.loggamma(b)) * f
+
+
 def gamma_tail(b, y, upper):
     if b == 0:
         return mp.mpf(0) if upper else mp.mpf(1)
     if y > b:
-        q = mp.gammainc(b, y, mp.inf, regularized=True)
+        try:
+            q = mp.gammainc(b, y, mp.inf, regularized=True)
+        except mp.libmp.NoConvergence:
+            q = upper_fraction(b, y)
         return q if upper else 1 - q
     try:
         p = mp.gammainc(b, 0, y, regularized=True)
@@ -222,6 +251,18 @@ def large_points():
     yield (1e8, 1e8, 1e3)
 
 
+# Inside the bulk where lambda x is large, as the benchmark's rows have
+# them: the longest sums, whose rounding errors grow along them.
+def wide_points():
+    generator = random.Random(31)
+    for product in (1e8, 1e10, 1e12):
+        for df in (0.5, 3.5, 40.0, 1000.0):
+            for _ in range(3):
+                x = product ** 0.5 * generator.uniform(0.8, 1.2)
+                lam = product ** 0.5 * generator.uniform(0.8, 1.2)
+                yield (float('%.6g' % x), df, float('%.6g' % lam))
+
+
 def random_points():
     generator = random.Random(29)
     for _ in range(400):
@@ -235,7 +276,7 @@ def random_points():
 SETS = {'grid': grid_points, 'zero_df': zero_df_points,
         'near_zero': near_zero_points, 'deep': deep_points,
         'shapes': shape_points, 'large': large_points,
-        'random': random_points}
+        'wide': wide_points, 'random': random_points}
 
 
 def probability_text(log_value):

@@ -1,5 +1,9 @@
 #include "poisson_term_run.h"
 
+#include <cmath>
+
+#include "binary_scaling.h"
+
 namespace kelvaro::distribution {
 
 PoissonTermRun::PoissonTermRun(double offset, double given_mean, std::int64_t n)
@@ -12,6 +16,20 @@ void PoissonTermRun::anchor() {
       double_double::two_sum(offset_, static_cast<double>(n_));
   term_ = scaled_from_log(log_poisson_term(shape, mean_));
   steps_since_anchor_ = 0;
+}
+
+// A mantissa that a step took beyond the double range (0 or inf: a ratio
+// below 2^-500 or above 2^500, which only subnormal or tiny means and
+// shapes give) is formed afresh from its logarithm instead.
+void PoissonTermRun::rescale() {
+  const double m = term_.mantissa;
+  if (!(m > 0.0) || !std::isfinite(m)) {
+    anchor();
+    return;
+  }
+  const int e = binary_exponent(m);
+  term_.mantissa = scale_by_power_of_two(m, -e);
+  term_.exponent += e;
 }
 
 }  // namespace kelvaro::distribution

@@ -5,24 +5,22 @@
 
 #include <cstdint>
 
+#include "poisson_term_run.h"
 #include "scaled.h"
 
 namespace kelvaro::distribution {
 
 // Whether the terms after term, the last of a sum whose neighbours'
-// ratio only falls in the direction of travel, are negligible: once the
-// ratio r = term/previous is below 1, they add at most term r/(1 - r),
-// and that must be below 2^-60 of the sum.
-inline bool rest_is_negligible(Scaled previous, Scaled term,
-                               const ScaledSum& sum) {
-  constexpr double negligible = 0x1p-60;
-  const double ratio =
-      shifted(term.mantissa, term.exponent - previous.exponent) /
-      previous.mantissa;
-  const double term_in_sum =
-      shifted(term.mantissa, term.exponent - sum.exponent());
-  return ratio < 1.0 &&
-         term_in_sum * ratio <= negligible * (1.0 - ratio) * sum.mantissa();
+// ratio r = term/previous only falls in the direction of travel, are
+// negligible: once r is below 1 they add at most term r/(1 - r), which
+// must be below 2^-60 of the sum. Multiplied out, term^2 <= 2^-60
+// (previous - term) sum, with no division: the divider is what the sums'
+// loops wait for. Terms and sums are in one binary scale, the sum below
+// 2^501, so that the square does not overflow; where it underflows, term
+// is below 2^-537 and the rest, at most 2^53 term for a ratio below 1,
+// is negligible against a sum that its first terms hold near 1.
+inline bool rest_is_negligible(double previous, double term, double sum) {
+  return term < previous && term * term <= 0x1p-60 * (previous - term) * sum;
 }
 
 // The sum of t(n) = mu^(b+n) e^-mu / Gamma(b+n+1), mu = given_mean / 2,
@@ -30,19 +28,24 @@ inline bool rest_is_negligible(Scaled previous, Scaled term,
 // (step +1), where each ratio t(n + step)/t(n) is below 1 and falls
 // further: the sum stops where the rest, at most t r/(1 - r) for the last
 // ratio r, is below 2^-60 of it. reached_last tells whether it took
-// every term down to last instead.
+// every term down to last instead. Its precision: the run's (the largest
+// term, the first, within 1 ulp, a term k steps on within 1.5 k + 1 ulp)
+// and a compensated sum's (2 ulp).
 struct RunSum {
   Scaled sum;
   bool reached_last;
 };
 
+RunSum sum_falling_run(PoissonTermRun run, int step, std::int64_t last);
 RunSum sum_falling_run(double offset, double given_mean, std::int64_t first,
                        int step, std::int64_t last);
 
-// The Poisson distribution with mean lambda/2 below and above n:
-// sum over i <= n, and over i > n, each summed from its own end where
-// it is the smaller and as 1 minus the other where it is not.
-Scaled poisson_at_most(std::int64_t n, double lambda);
-Scaled poisson_above(std::int64_t n, double lambda);
+// The Poisson distribution with mean lambda/2 at and below n, and above
+// n, from the runs of its weights at n and at n + 1: each summed from its
+// own end where it is the smaller and as 1 minus the other where it is
+// not.
+Scaled poisson_at_most(const PoissonTermRun& at_n,
+                       const PoissonTermRun& at_next);
+Scaled poisson_above(const PoissonTermRun& at_n, const PoissonTermRun& at_next);
 
 }  // namespace kelvaro::distribution
