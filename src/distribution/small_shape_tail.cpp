@@ -10,9 +10,9 @@ namespace kelvaro::distribution {
 
 namespace {
 
-// Below y = 3/2 the series; above it Legendre's continued fraction takes
-// at most about 60 steps.
-constexpr double kContinuedFractionFrom = 1.5;
+// Below y = 3/4 the series; above it Legendre's continued fraction, at
+// most 182 steps deep.
+constexpr double kContinuedFractionFrom = 0.75;
 constexpr double kSmallShapeSeriesUpTo = 0.2;
 // Q = a V is formed as V (2a 2^600) 2^-601, exact for every a <= 1, so
 // that a subnormal df = 2a keeps its bits; V itself depends on a only to
@@ -47,14 +47,15 @@ double log_gamma_one_plus_over(double a) {
   return sum;
 }
 
-// y < 3/2: with t = a ln y - ln Gamma(1 + a),
+// y < 3/4: with t = a ln y - ln Gamma(1 + a),
 //   Q(a, y) = 1 - e^t + e^t a sum_{k>=1} (-1)^(k+1) y^k / (k! (a + k))
 //           = a V,  V = -(t/a) expm1(t)/t + e^t S,
 // so that no 1 - P is ever formed and a as small as 2^-1074 keeps its
-// relative accuracy. The alternating S loses at most a factor 2 to
-// cancellation for y < 3/2 and stops below 2^-60 of its value; -t/a and
-// S have the same sign except where y > 0.56, and there -t/a is at most
-// 2.6 times V (at y = 1), so V keeps 3e-16.
+// relative accuracy. The alternating S stops below 2^-60 of its value;
+// -t/a and S have the same sign except where y > 0.56, where the two
+// parts of V partly cancel. Measured against mpmath on a grid of x = 2y
+// (steps of 0.01, 2a = 0.01, 0.3, 1, 1.9): within 8.4e-16 below y = 3/4,
+// and up to 8e-15 near y = 3/2, where the series used to serve.
 Scaled series_tail(double twice_a, double x) {
   const double a = 0.5 * twice_a;
   const double y = 0.5 * x;
@@ -75,32 +76,25 @@ Scaled series_tail(double twice_a, double x) {
   return times_shape(v, twice_a);
 }
 
-// y >= 3/2: Gamma(a, y) = e^-y y^a h with Legendre's continued fraction
+// y >= 3/4: Gamma(a, y) = e^-y y^a h with Legendre's continued fraction
 //   h = 1/(y + 1 - a - 1 (1 - a)/(y + 3 - a - 2 (2 - a)/(y + 5 - a - ...))),
-// by the modified Lentz method, which stops where a step changes h by
-// less than 2^-54; then Q = g(a, y) a h, g the gamma density of
-// log_poisson_term (1e-16). Each step rounds a few times; measured
-// against mpmath the result stays within 4e-16.
+// evaluated from the bottom up at the depth n = ceil(130/y) + 8, below
+// which the fraction changes h by about e^(-4 sqrt(n y)) < 2^-60. From
+// the bottom up each step's rounding is damped by the steps above it; a
+// forward (Lentz) evaluation compounds them, and lost up to 4e-15 near
+// y = 3/2. Then Q = g(a, y) a h, g the gamma density of log_poisson_term
+// (1e-16). Measured against mpmath, h stays within 3.6e-16 (400 random
+// a in (0, 1] and y in [1.5, 1000], 600 more with y in [0.6, 1.2]).
 Scaled continued_fraction_tail(double twice_a, double x) {
   const double a = 0.5 * twice_a;
   const double y = 0.5 * x;
-  constexpr double tiny = 0x1p-1000;
-  double b = y + 1.0 - a;
-  double c = 1.0 / tiny;
-  double d = 1.0 / b;
-  double h = d;
-  for (int i = 1; i < 1000; ++i) {
-    const double an = -i * (i - a);
-    b += 2.0;
-    d = an * d + b;
-    if (std::fabs(d) < tiny) d = tiny;
-    c = b + an / c;
-    if (std::fabs(c) < tiny) c = tiny;
-    d = 1.0 / d;
-    const double delta = d * c;
-    h *= delta;
-    if (std::fabs(delta - 1.0) < 0x1p-54) break;
+  const int depth = static_cast<int>(std::ceil(130.0 / y)) + 8;
+  double rest = 0.0;
+  for (int i = depth; i >= 1; --i) {
+    const double numerator = -i * (i - a);
+    rest = numerator / ((y + (2.0 * i + 1.0 - a)) + rest);
   }
+  const double h = 1.0 / ((y + (1.0 - a)) + rest);
   Scaled density = scaled_from_log(log_poisson_term({a, 0.0}, HalfMean(x)));
   const Scaled scaled = times_shape(density.mantissa * h, twice_a);
   return {scaled.mantissa, scaled.exponent + density.exponent};

@@ -8,7 +8,7 @@
 namespace kelvaro::distribution {
 
 // Q(a, x/2) for 0 < a <= 1 and x > 0 with a given as twice_a = 2a (df, or
-// 2a exactly where a steps down to here), within about 4e-16 relative
+// 2a exactly where a steps down to here), within about 9e-16 relative
 // (the bounds are in small_shape_tail.cpp), for every a down to the
 // smallest subnormal df: the value then lies near a E1(x/2), below the
 // smallest double, and a rounded half of a subnormal df would be off by
