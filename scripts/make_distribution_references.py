@@ -17,8 +17,9 @@ double; the probabilities are printed with 21 digits (0 where they round
 to 0 as doubles), the logarithms with 25.
 
 With set names as arguments (grid, zero_df, near_zero, deep, shapes,
-large, wide, random) only those sets are printed.
+large, wide, expansion, random) only those sets are printed.
 """
+import math
 import multiprocessing
 import random
 import sys
@@ -263,6 +264,25 @@ def wide_points():
                 yield (float('%.6g' % x), df, float('%.6g' % lam))
 
 
+# Where the tails come from Hankel's expansion integrated term by term
+# (lambda >= 100, |sqrt(x) - sqrt(lambda)| up to sqrt(lambda)/4 and
+# |(df - 1)/2| times it up to sqrt(lambda)/2) and just beyond its limits.
+def expansion_points():
+    generator = random.Random(37)
+    for _ in range(64):
+        lam = 10 ** generator.uniform(1.9, 7)
+        c = lam ** 0.5
+        df = 10 ** generator.uniform(-3, math.log10(c / 2 + 2))
+        beta = c / 4 * generator.uniform(-1.2, 1.2)
+        limit = 1.2 * c / (abs(df - 1) + 1e-300)
+        beta = min(beta, limit) if beta > 0 else max(beta, -limit)
+        x = (c + beta) ** 2
+        yield (float('%.6g' % x), float('%.6g' % df), float('%.6g' % lam))
+    for beta in (-2.5, 2.5):
+        yield ((10 + beta) ** 2, 3.5, 100.0)
+        yield ((10 + beta) ** 2, 1 + 10 / abs(beta), 100.0)
+
+
 def random_points():
     generator = random.Random(29)
     for _ in range(400):
@@ -276,7 +296,8 @@ def random_points():
 SETS = {'grid': grid_points, 'zero_df': zero_df_points,
         'near_zero': near_zero_points, 'deep': deep_points,
         'shapes': shape_points, 'large': large_points,
-        'wide': wide_points, 'random': random_points}
+        'wide': wide_points, 'expansion': expansion_points,
+        'random': random_points}
 
 
 def probability_text(log_value):

@@ -33,13 +33,12 @@ constexpr std::int64_t kMostTerms = std::int64_t{1} << 27;
 // log-concave sequences are), so the ratio of neighbours only falls in
 // the direction of travel and rest_is_negligible's bound holds.
 //
-// Precision: M, R and A's terms are within 1.5 min(k, 256) + 1 ulp in the
-// worst case (k the distance from the walk's start; the runs' anchors are
-// 256 steps apart) and about 0.5 sqrt(k) ulp in practice; A and the sum
-// are compensated, within 2 ulp whatever their lengths; a term is M A
-// rounded twice more. The terms that count lie within a few standard
-// deviations of p. Measured against the mpmath references: within
-// 1.9e-15 everywhere, 1.1e-15 on the widest sums.
+// Precision: M, R and A's terms are within 1.5 min(k, 64) + 1 ulp (k the
+// distance from the walk's start; the runs' anchors are 64 steps apart);
+// A and the sum are compensated, within 2 ulp whatever their lengths; a
+// term is M A rounded twice more. The terms that count lie within a few
+// standard deviations of p. Measured against mpmath: within 1.1e-15 on
+// the references, 1.4e-15 on the widest sums.
 enum class Order { including, excluding };
 
 // A walk's running values, and the binary scales of A and of the sum:

@@ -9,6 +9,7 @@
 #include "exponential.h"
 #include "exponential_minus_one.h"
 #include "gamma_tails.h"
+#include "hankel_tails.h"
 #include "log_double_double.h"
 #include "log_probabilities.h"
 #include "logarithm.h"
@@ -52,6 +53,10 @@ Scaled summed_tail(double df, double x, double delta, Tail tail) {
   if (delta == 0.0) {
     return tail == Tail::lower ? central_lower_tail(df, x)
                                : central_upper_tail(df, x);
+  }
+  if (const std::optional<Scaled> expanded =
+          hankel_tail(df, x, delta, tail == Tail::upper)) {
+    return *expanded;
   }
   return tail == Tail::lower ? mixture_lower_tail(df, x, delta)
                              : mixture_upper_tail(df, x, delta);

@@ -6,16 +6,15 @@
 // A step multiplies by the ratio of neighbours, mu/(b+n+1) up and
 // (b+n)/mu down, formed from the given mean (2 mu) so that a subnormal
 // given's rounded half never enters: three roundings (two where b + n is
-// exact), at most 1.5 ulp a step in the worst case; they fall either way,
-// so that k steps are about 0.5 sqrt(k) ulp in practice. Every 256 steps
-// the term is formed afresh from its logarithm (log_poisson_term, 1e-16
-// absolute), so that no term is more than 256 steps from a direct value.
-// Every sum of these runs starts where its terms are largest and walks to
-// where they fall, so that the terms that count are the ones near the
-// start, and long runs are the wide sums of large lambda x. Measured on
-// the distribution function's references, against mpmath: anchors every
-// 64, 256 and 1024 steps and none leave 4e-16, 1.1e-15, 2.2e-15 and
-// 2.4e-15 on the widest sums (lambda x up to 1.4e12, ~10^4 steps).
+// exact), at most 1.5 ulp a step. Every 64 steps the term is formed afresh
+// from its logarithm (log_poisson_term, 1e-16 absolute), so that no term
+// is more than 64 steps from a direct value. Every sum of these runs
+// starts where its terms are largest and walks to where they fall, so
+// that the terms that count are the ones near the start. The steps'
+// errors do not cancel as independent ones would: measured against
+// mpmath on sums about 10^3 steps wide (lambda near 7e4), anchors every
+// 16, 64 and 256 steps leave 3e-16, 1.4e-15 and 4.2e-15; every 64 costs
+// a tenth more than every 256 on W1 and a third less than every 16.
 //
 // Where the mantissa leaves [2^-500, 2^500] it is brought back by a power
 // of two, exactly, so that the product of two mantissas never leaves the
@@ -61,7 +60,7 @@ class PoissonTermRun {
   Scaled term() const { return term_; }
 
  private:
-  static constexpr int kStepsBetweenAnchors = 256;
+  static constexpr int kStepsBetweenAnchors = 64;
 
   void anchor();
   void rescale();
