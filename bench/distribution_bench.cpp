@@ -87,8 +87,11 @@ void report_accuracy() {
   }
 }
 
-// Fewer samples where the peers take milliseconds each.
-std::size_t sample_count(double product) { return product >= 1e8 ? 40 : 1000; }
+// Fewer samples where the sums take milliseconds each.
+std::size_t sample_count(double product) {
+  if (product >= 1e16) return 4;
+  return product >= 1e8 ? 40 : 1000;
+}
 
 void time_tail(benchmark::State& state, TailFunction function, Tail tail,
                double product) {
@@ -106,7 +109,7 @@ void time_tail(benchmark::State& state, TailFunction function, Tail tail,
 
 int main(int argc, char** argv) {
   report_accuracy();
-  const double products[] = {0, 1e2, 1e4, 1e8, 1e10, 1e12};
+  const double products[] = {0, 1e2, 1e4, 1e8, 1e10, 1e12, 1e16, 1e20};
   for (double product : products) {
     for (const Competitor& c : kCompetitors) {
       // libRmath's sum takes a tenth of a second a sample beyond 1e10.

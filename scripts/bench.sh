@@ -6,7 +6,8 @@
 # as ratios. Then the accurate density, distribution function and quantile
 # against Boost.Math and libRmath, in accuracy and time (ns_per_sample),
 # kelvaro and kelvaro_ncx2pdf in Octave against the statistics package's
-# ncx2pdf, kelvaro_ncx2inv against its ncx2inv,
+# ncx2pdf, kelvaro_ncx2cdf against its ncx2cdf, kelvaro_ncx2inv against its
+# ncx2inv,
 # and kelvaro-run end to end on a file of 1e6 samples drawn as in W1. Extra
 # arguments go to Google Benchmark, e.g. --benchmark_filter='exp/|W1'.
 set -euo pipefail
@@ -41,6 +42,7 @@ echo
 
 echo
 octave-cli --no-gui --quiet bench/compare_ncx2pdf.m "$build/octave"
+octave-cli --no-gui --quiet bench/compare_ncx2cdf.m "$build/octave"
 octave-cli --no-gui --quiet bench/compare_ncx2inv.m "$build/octave"
 
 samples="$build/w1_samples.txt"
