@@ -17,7 +17,7 @@ double; the probabilities are printed with 21 digits (0 where they round
 to 0 as doubles), the logarithms with 25.
 
 With set names as arguments (grid, zero_df, near_zero, deep, shapes,
-large, wide, expansion, random) only those sets are printed.
+large, wide, expansion, far, random) only those sets are printed.
 """
 import math
 import multiprocessing
@@ -283,6 +283,24 @@ def expansion_points():
         yield ((10 + beta) ** 2, 1 + 10 / abs(beta), 100.0)
 
 
+# The far tails, where the expansion is taken about sqrt(x) instead
+# (|sqrt(x) - sqrt(lambda)| >= 8, sqrt(lambda x) >= 100), and next to its
+# limits.
+def far_points():
+    generator = random.Random(41)
+    for _ in range(48):
+        lam = 10 ** generator.uniform(-1, 6)
+        c = lam ** 0.5
+        t = 10 ** generator.uniform(math.log10(8), math.log10(8 + 3 * c + 300))
+        root_x = c + t if generator.random() < 0.5 or t >= c else c - t
+        df = 10 ** generator.uniform(-3, 2.5)
+        yield (float('%.6g' % root_x ** 2), float('%.6g' % df),
+               float('%.6g' % lam))
+    for t in (7.9, 8.1):
+        yield ((100 + t) ** 2, 3.5, 1e4)
+        yield ((100 - t) ** 2, 3.5, 1e4)
+
+
 def random_points():
     generator = random.Random(29)
     for _ in range(400):
@@ -297,7 +315,7 @@ SETS = {'grid': grid_points, 'zero_df': zero_df_points,
         'near_zero': near_zero_points, 'deep': deep_points,
         'shapes': shape_points, 'large': large_points,
         'wide': wide_points, 'expansion': expansion_points,
-        'random': random_points}
+        'far': far_points, 'random': random_points}
 
 
 def probability_text(log_value):

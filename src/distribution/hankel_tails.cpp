@@ -1,10 +1,12 @@
 #include "hankel_tails.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "compensated_sum.h"
 #include "double_double.h"
+#include "log_double_double.h"
 #include "small_shape_tail.h"
 
 namespace kelvaro::distribution {
@@ -106,11 +108,13 @@ class SeriesEnd {
   int small_ = 0;
 };
 
-// sum_k (-1)^k a_k(nu) lambda^-k sum_j binom(m - k, j) q_j in one
-// compensated sum: each inner series ends where its terms are negligible
-// against the whole, and the outer one after two orders k in a row that
-// add nothing that counts. NaN where a series does not end in time.
-double bessel_series(double df, double lambda, Moments& moments) {
+// sum_k (-1)^k a_k(nu) Z^-k sum_j binom(m - k, j) q_j in one compensated
+// sum, Z = lambda about sqrt(lambda) and sqrt(lambda x) about sqrt(x):
+// each inner series ends where its terms are negligible against the
+// whole, and the outer one after two orders k in a row that add nothing
+// that counts. NaN where a series does not end in time.
+template <class MomentsOfV>
+double bessel_series(double df, double bessel_scale, MomentsOfV& moments) {
   const double nu = 0.5 * df - 1.0;
   const double four_nu_squared = 4.0 * nu * nu;
   const double m = nu + 0.5;
@@ -120,7 +124,7 @@ double bessel_series(double df, double lambda, Moments& moments) {
   for (int k = 0; k < kMostBesselTerms; ++k) {
     if (k > 0) {
       const double odd = 2.0 * k - 1.0;
-      bessel *= -(four_nu_squared - odd * odd) / (8.0 * k * lambda);
+      bessel *= -(four_nu_squared - odd * odd) / (8.0 * k * bessel_scale);
     }
     const double p = m - k;
     double coefficient = bessel;
@@ -139,30 +143,115 @@ double bessel_series(double df, double lambda, Moments& moments) {
   return std::nan("");
 }
 
+// About sqrt(x): the moments h_j / X^j, X = sqrt(x), of
+// H_j = int_0^inf w^j e^(-t w - w^2/2) dw / sqrt(2 pi), with the lower
+// tail's sign (-1)^j. H_(j+1) = j H_(j-1) - t H_j, of which H is the
+// solution that falls fastest with j: by Miller's algorithm, downward
+// from j = 120 (H_121 = 0, H_120 = 1) and normalized by H_0 = g_0, within
+// 6.3e-16 of mpmath for t >= 8 and j <= 40. Values that a rescaling
+// takes below the smallest subnormal are negligible against H_0.
+class EndpointMoments {
+ public:
+  EndpointMoments(double t, double t_squared, double root_x, bool upper) {
+    constexpr int kStart = 120;
+    double above = 0.0;
+    double current = 1.0;
+    for (int j = kStart; j >= 1; --j) {
+      const double below = root_x * (root_x * above + t * current) / j;
+      above = current;
+      current = below;
+      if (j - 1 < kMostPowerTerms) e_[j - 1] = current;
+      if (current > 0x1p500) {
+        above *= 0x1p-500;
+        current *= 0x1p-500;
+        for (int i = std::max(j - 1, 0); i < kMostPowerTerms; ++i) {
+          e_[i] *= 0x1p-500;
+        }
+      }
+    }
+    const double normalization = half_scaled_complement(t_squared) / e_[0];
+    for (int j = 0; j < kMostPowerTerms; ++j) {
+      e_[j] *= (upper || j % 2 == 0) ? normalization : -normalization;
+    }
+  }
+
+  double operator[](int j) const { return e_[j]; }
+
+ private:
+  std::array<double, kMostPowerTerms> e_{};
+};
+
+// The tail on beta's side as e^exponent times a series.
+struct Expanded {
+  DoubleDouble exponent;
+  double series;
+};
+
+// About sqrt(lambda): lambda >= 100, |df - 1| and |df - 2| at most c/2,
+// |beta| at most c/4 and |m beta| at most c/2.
+std::optional<Expanded> about_root_lambda(double df, double lambda, double c,
+                                          double t, double t_squared,
+                                          bool direct_upper) {
+  const double quarter = 0.25 * c;
+  const double m = std::fabs(0.5 * df - 0.5);
+  if (!(lambda >= kSmallestLambda && std::fabs(df - 1.0) <= 2.0 * quarter &&
+        std::fabs(df - 2.0) <= 2.0 * quarter && t <= quarter &&
+        m * t <= 2.0 * quarter)) {
+    return std::nullopt;
+  }
+  Moments moments(t, t_squared, c, direct_upper);
+  return Expanded{{0.0, 0.0}, bessel_series(df, lambda, moments)};
+}
+
+// About sqrt(x): with s = sqrt(x) + w, the factors (s/c)^m (c s)^-k are
+// (sqrt(x)/c)^m (c sqrt(x))^-k (1 + w/sqrt(x))^(m - k), and the tail
+//   e^(-beta^2/2) (sqrt(x)/c)^m sum_k (-1)^k a_k(nu) z^-k
+//       sum_j binom(m - k, j) h_j / sqrt(x)^j,     z = sqrt(lambda x).
+// It serves the far tails, where |beta| = t >= 8 (Miller's algorithm
+// holds) and t sqrt(x) >= 64: the inner series is asymptotic in
+// j / (t sqrt(x)) (|m| at most an eighth of t sqrt(x)), and the region
+// s < 0 that the lower tail's moments take in lies below e^-64 of it;
+// z >= 100 and nu^2 <= z/4 keep Hankel's series short.
+std::optional<Expanded> about_root_x(double df, double x, double lambda,
+                                     double root_x, double t, double t_squared,
+                                     bool direct_upper) {
+  const double z = std::sqrt(lambda) * root_x;
+  const double nu = 0.5 * df - 1.0;
+  const double m = nu + 0.5;
+  const double reach = t * root_x;
+  if (!(z >= 100.0 && nu * nu <= 0.25 * z && t >= 8.0 && reach >= 64.0 &&
+        std::fabs(m) <= 0.125 * reach)) {
+    return std::nullopt;
+  }
+  EndpointMoments moments(t, t_squared, root_x, direct_upper);
+  const DoubleDouble log_ratio = double_double::scale(
+      double_double::sub(log_double_double(x), log_double_double(lambda)), 0.5);
+  return Expanded{double_double::mul(log_ratio, m),
+                  bessel_series(df, z, moments)};
+}
+
 }  // namespace
 
 std::optional<Scaled> hankel_tail(double df, double x, double lambda,
                                   bool upper) {
-  if (!(lambda >= kSmallestLambda) || !(x > 0.0)) return std::nullopt;
+  if (!(lambda > 0.0) || !(x > 0.0)) return std::nullopt;
   const DoubleDouble c = square_root(lambda);
-  const double quarter = 0.25 * c.hi;
-  if (!(std::fabs(df - 1.0) <= 2.0 * quarter &&
-        std::fabs(df - 2.0) <= 2.0 * quarter)) {
-    return std::nullopt;
-  }
-  const DoubleDouble beta = double_double::sub(square_root(x), c);
-  const double m = std::fabs(0.5 * df - 0.5);
-  if (!(std::fabs(beta.hi) <= quarter &&
-        m * std::fabs(beta.hi) <= 2.0 * quarter)) {
-    return std::nullopt;
-  }
+  const DoubleDouble root_x = square_root(x);
+  const DoubleDouble beta = double_double::sub(root_x, c);
   const bool direct_upper = beta.hi >= 0.0;
   const DoubleDouble beta_squared = double_double::mul(beta, beta);
-  Moments moments(std::fabs(beta.hi), beta_squared.hi, c.hi, direct_upper);
-  const double series = bessel_series(df, lambda, moments);
-  if (!(series > 0.0)) return std::nullopt;
-  const Scaled direct = product(
-      scaled_from_log(double_double::scale(beta_squared, -0.5)), {series, 0});
+  const double t = std::fabs(beta.hi);
+  std::optional<Expanded> expanded =
+      about_root_lambda(df, lambda, c.hi, t, beta_squared.hi, direct_upper);
+  if (!expanded) {
+    expanded = about_root_x(df, x, lambda, root_x.hi, t, beta_squared.hi,
+                            direct_upper);
+  }
+  if (!expanded || !(expanded->series > 0.0)) return std::nullopt;
+  const DoubleDouble exponent = double_double::add(
+      double_double::scale(beta_squared, -0.5), expanded->exponent);
+  const Scaled direct =
+      product(scaled_from_log(exponent), {expanded->series, 0});
   return upper == direct_upper ? direct : one_minus(direct);
 }
 

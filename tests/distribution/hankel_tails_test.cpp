@@ -1,6 +1,6 @@
 // The tails from Hankel's expansion against the Poisson sums, two methods
 // that share nothing but the central gamma tail's erfcx, on random points
-// where the expansion serves; and where it declines.
+// where each of its two forms serves; and where it declines.
 #include "hankel_tails.h"
 
 #include <gtest/gtest.h>
@@ -57,19 +57,52 @@ TEST(HankelTails, AgreeWithThePoissonSumsWhereTheyServe) {
   EXPECT_GT(compared, 1000);
 }
 
-// Beyond its limits the expansion declines, and the sums serve.
+// The far tails, about sqrt(x): lambda from 1e-2 to 1e6 and x from 1e-6
+// to 1e10 times it (where the sums take at most a few milliseconds), on
+// the side each forms directly: within 3e-15 relative where the tail is
+// in the double range, and its logarithm within 1e-16 |ln| below it (the
+// sums' terms hold 1e-16 |ln| there).
+TEST(HankelTails, AgreeWithThePoissonSumsInTheFarTails) {
+  const PrecisionScope precision;
+  std::mt19937_64 random(31);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  int compared = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const double lambda = std::pow(10.0, -2.0 + 8.0 * unit(random));
+    const double x = lambda * std::pow(10.0, -6.0 + 16.0 * unit(random));
+    const double df = std::pow(10.0, -3.0 + 5.0 * unit(random));
+    if (x > 1e9 || x * lambda > 1e14) continue;
+    const double c = std::sqrt(lambda);
+    const double beta = std::sqrt(x) - c;
+    if (std::fabs(beta) <= 0.25 * c) continue;
+    const bool upper = beta > 0.0;
+    const std::optional<Scaled> expanded = hankel_tail(df, x, lambda, upper);
+    if (!expanded) continue;
+    const Scaled summed = upper ? mixture_upper_tail(df, x, lambda)
+                                : mixture_lower_tail(df, x, lambda);
+    ++compared;
+    const double log_summed = std::fabs(log_of_scaled(summed).hi);
+    const double tolerance = log_summed <= 745.0 ? 3e-15 : 1e-16 * log_summed;
+    EXPECT_LE(std::fabs(log_ratio(*expanded, summed)), tolerance)
+        << "x " << x << " df " << df << " lambda " << lambda;
+  }
+  EXPECT_GT(compared, 1000);
+}
+
+// Beyond both forms' limits the expansion declines, and the sums serve.
 TEST(HankelTails, DeclineBeyondTheirLimits) {
   const PrecisionScope precision;
   struct Point {
     double x, df, lambda;
   };
   for (const Point& p : {
-           Point{100.0, 3.5, 99.0},   // lambda below 100
-           Point{157.0, 3.5, 100.0},  // sqrt(x) beyond sqrt(lambda) 5/4
-           Point{56.0, 3.5, 100.0},   // sqrt(x) below sqrt(lambda) 3/4
-           Point{1e4, 102.0, 1e4},    // df - 2 beyond sqrt(lambda)/2
-           Point{1.21e4, 12.0, 1e4},  // (df - 1) beta/2 beyond c/2
-           Point{0.0, 3.5, 1e4},      // x = 0
+           Point{100.0, 3.5, 99.0},     // lambda below 100, beta = 0
+           Point{1436.41, 3.5, 900.0},  // c/4 < beta = 7.9 < 8
+           Point{11025.0, 30.0, 1e4},   // beta = 5 < 8, (df - 1) beta/2 > c/2
+           Point{1e4, 102.0, 1e4},      // beta = 0, df - 2 beyond c/2
+           Point{1e6, 400.0, 100.0},    // nu^2 beyond sqrt(lambda x)/4
+           Point{1e-4, 3.5, 1e4},       // t sqrt(x) below 64
+           Point{0.0, 3.5, 1e4},        // x = 0
        }) {
     for (const bool upper : {false, true}) {
       EXPECT_FALSE(hankel_tail(p.df, p.x, p.lambda, upper))
