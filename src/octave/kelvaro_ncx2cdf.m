@@ -12,7 +12,7 @@
 %   logarithm of either. The inputs share one size, or are scalars that
 %   stand for every element; the output has that size.
 %
-%   Each tail is summed by itself where it is the smaller, never as 1
+%   Each tail is formed by itself where it is the smaller, never as 1
 %   minus the other: the upper tail keeps its digits far out where
 %   1 - kelvaro_ncx2cdf (x, df, delta) is 0, and the logarithms stay
 %   finite far below realmin (-902.678 at x = 2000, df = 4, delta = 5,
