@@ -1,19 +1,15 @@
 ## octave-cli bench/compare_ncx2cdf.m MODULE_DIR
-## Times kelvaro_ncx2cdf (from MODULE_DIR) against the statistics package's
-## ncx2cdf on W1 (x and delta uniform in [0.1, 500], df 3.5), lower and
-## upper tail: CPU time a sample, medians of 3 interleaved rounds (ncx2cdf
-## on 200 samples, kelvaro_ncx2cdf on 20000, the first 200 the same), and
-## how far ncx2cdf's tails lie from kelvaro_ncx2cdf's.
+## The statistics package's ncx2cdf against kelvaro_ncx2cdf (from
+## MODULE_DIR) on W1, x and delta uniform in [0.1, 500] with df 3.5, in
+## each tail: the CPU time a sample (medians of 3 interleaved rounds, 200
+## samples for ncx2cdf and 20000 for kelvaro_ncx2cdf, which begin with
+## the same 200), and where ncx2cdf's tails differ from kelvaro_ncx2cdf's.
 
 args = argv ();
-## cpu_seconds.m sits beside this script.
+## The helpers (prepare_comparison.m, medians_of_rounds.m) sit beside it.
 addpath (args{1}, fileparts (mfilename ("fullpath")));
-warning ("off", "Octave:shadowed-function");
-pkg load statistics
-
-rand ("seed", 1);
-count = 20000;
-theirs_count = 200;
+prepare_comparison ();
+[count, theirs_count] = deal (20000, 200);
 x = 0.1 + 499.9 * rand (count, 1);
 delta = 0.1 + 499.9 * rand (count, 1);
 df = 3.5;
@@ -28,12 +24,8 @@ for tail = {{}, {"upper"}}
   endif
   ours = @() kelvaro_ncx2cdf (x, df, delta, options{:});
   theirs = @() ncx2cdf (x(1:theirs_count), df, delta(1:theirs_count), options{:});
-  rounds = 3;
-  times = zeros (rounds, 2);
-  for round = 1:rounds
-    times(round, :) = [cpu_seconds(ours), cpu_seconds(theirs)];
-  endfor
-  per_sample = median (times) ./ [count theirs_count] * 1e6;
+  per_sample = medians_of_rounds ({ours, theirs}, 3) ./ ...
+               [count theirs_count] * 1e6;
   mine = ours ();
   reference = theirs ();
   mine = mine(1:theirs_count);

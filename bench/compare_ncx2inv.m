@@ -6,12 +6,9 @@
 ## how far ncx2inv's quantiles lie from kelvaro_ncx2inv's.
 
 args = argv ();
-## cpu_seconds.m sits beside this script.
+## The helpers (prepare_comparison.m, medians_of_rounds.m) sit beside it.
 addpath (args{1}, fileparts (mfilename ("fullpath")));
-warning ("off", "Octave:shadowed-function");
-pkg load statistics
-
-rand ("seed", 1);
+prepare_comparison ();
 count = 20000;
 theirs_count = 200;
 p = rand (count, 1);
@@ -21,11 +18,8 @@ ours = @() kelvaro_ncx2inv (p, df, delta);
 theirs = @() ncx2inv (p(1:theirs_count), df, delta(1:theirs_count));
 
 rounds = 3;
-times = zeros (rounds, 2);
-for round = 1:rounds
-  times(round, :) = [cpu_seconds(ours), cpu_seconds(theirs)];
-endfor
-per_sample = median (times) ./ [count theirs_count] * 1e6;
+per_sample = medians_of_rounds ({ours, theirs}, rounds) ./ ...
+             [count theirs_count] * 1e6;
 
 x = ours ();
 reference = theirs ();

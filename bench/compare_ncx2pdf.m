@@ -8,13 +8,9 @@
 ## inside the domain.
 
 args = argv ();
-## cpu_seconds.m sits beside this script.
+## The helpers (prepare_comparison.m, medians_of_rounds.m) sit beside it.
 addpath (args{1}, fileparts (mfilename ("fullpath")));
-## The package replaces a few core functions on purpose; say nothing of it.
-warning ("off", "Octave:shadowed-function");
-pkg load statistics
-
-rand ("seed", 1);
+prepare_comparison ();
 count = 2e5;
 x = 0.1 + 499.9 * rand (count, 1);
 lambda = 0.1 + 499.9 * rand (count, 1);
@@ -25,12 +21,9 @@ accurate = @() kelvaro_ncx2pdf (x, df, lambda);
 accurate_log = @() kelvaro_ncx2pdf (x, df, lambda, "log");
 
 rounds = 5;
-times = zeros (rounds, 4);
-for round = 1:rounds
-  times(round, :) = [cpu_seconds(ours), cpu_seconds(theirs), ...
-                     cpu_seconds(accurate), cpu_seconds(accurate_log)];
-endfor
-per_sample = median (times) / count * 1e9;
+per_sample = ...
+    medians_of_rounds ({ours, theirs, accurate, accurate_log}, rounds) / ...
+    count * 1e9;
 
 density = ours ();
 reference = theirs ();
