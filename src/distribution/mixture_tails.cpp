@@ -7,6 +7,7 @@
 
 #include "compensated_sum.h"
 #include "gamma_tails.h"
+#include "lanes.h"
 #include "poisson_term_run.h"
 #include "run_sums.h"
 
@@ -95,21 +96,19 @@ WalkState rescaled(WalkState s, std::int64_t multiplier_exponent,
   return s;
 }
 
-using TwoDoubles = double __attribute__((vector_size(16)));
-
 // Both runs a step on, their two factors from one two-lane division:
 // each lane rounds as the run's own step would.
 template <int kStep>
 void step_together(PoissonTermRun& first, PoissonTermRun& second) {
-  const TwoDoubles dividends =
+  const Doubles<2> dividends =
       kStep > 0
-          ? TwoDoubles{first.step_up_dividend(), second.step_up_dividend()}
-          : TwoDoubles{first.step_down_dividend(), second.step_down_dividend()};
-  const TwoDoubles divisors =
+          ? Doubles<2>{first.step_up_dividend(), second.step_up_dividend()}
+          : Doubles<2>{first.step_down_dividend(), second.step_down_dividend()};
+  const Doubles<2> divisors =
       kStep > 0
-          ? TwoDoubles{first.step_up_divisor(), second.step_up_divisor()}
-          : TwoDoubles{first.step_down_divisor(), second.step_down_divisor()};
-  const TwoDoubles factors = dividends / divisors;
+          ? Doubles<2>{first.step_up_divisor(), second.step_up_divisor()}
+          : Doubles<2>{first.step_down_divisor(), second.step_down_divisor()};
+  const Doubles<2> factors = dividends / divisors;
   first.step(factors[0], kStep);
   second.step(factors[1], kStep);
 }

@@ -37,8 +37,8 @@ class PoissonTermRun {
   void step_down() { step(step_down_dividend() / step_down_divisor(), -1); }
 
   // A step's factor as its dividend and divisor, so that two runs that
-  // step together divide in the two lanes of one division; step_by
-  // then takes the quotient, with the bits of step_up or step_down.
+  // step together divide in the two lanes of one division; step then
+  // takes the quotient, with the bits of step_up or step_down.
   double step_up_dividend() const { return given_; }
   double step_up_divisor() const {
     return 2.0 * (offset_ + static_cast<double>(n_ + 1));
@@ -57,7 +57,6 @@ class PoissonTermRun {
   double mean() const { return mean_.mu(); }
   double mantissa() const { return term_.mantissa; }
   std::int64_t exponent() const { return term_.exponent; }
-  Scaled term() const { return term_; }
 
  private:
   static constexpr int kStepsBetweenAnchors = 64;

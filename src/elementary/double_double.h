@@ -127,6 +127,15 @@ inline DoubleDoubleOf<T> div(DoubleDoubleOf<T> a, DoubleDoubleOf<T> b) {
   return fast_two_sum(q, remainder.hi / b.hi);
 }
 
+// sqrt(a) from its rounded root, the square root of a.hi (whose square
+// root function, an instruction for vectors, the caller supplies): one
+// correction (a - root^2)/(2 root) from the exact remainder.
+template <class T>
+inline DoubleDoubleOf<T> refined_square_root(DoubleDoubleOf<T> a, T root) {
+  const DoubleDoubleOf<T> remainder = sub(a, two_product(root, root));
+  return fast_two_sum(root, remainder.hi / (2.0 * root));
+}
+
 // Multiplying by a power of two is exact.
 template <class T>
 inline DoubleDoubleOf<T> scale(DoubleDoubleOf<T> a, double power_of_two) {

@@ -144,11 +144,7 @@ void decompose(Doubles<width> a, Doubles<width>& m, Doubles<width>& e) {
 template <int width>
 DoubleDoubleOf<Doubles<width>> two_double_square_root(
     DoubleDoubleOf<Doubles<width>> a) {
-  using namespace double_double;
-  const Doubles<width> root = square_root<width>(a.hi);
-  const DoubleDoubleOf<Doubles<width>> remainder =
-      sub(a, two_product(root, root));
-  return fast_two_sum(root, remainder.hi / (2.0 * root));
+  return double_double::refined_square_root(a, square_root<width>(a.hi));
 }
 
 }  // namespace
