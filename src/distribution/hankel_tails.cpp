@@ -36,8 +36,8 @@ namespace kelvaro::distribution {
 // The tail on beta's side (Q for beta >= 0, F below) is formed directly,
 // with E from beta^2 in two doubles, so that it keeps its digits however
 // far below the smallest double it lies; the other tail, at least about
-// 0.4, is 1 minus it. Measured against mpmath (tests/distribution/):
-// within 4e-16 relative.
+// 0.4, is 1 minus it, formed by the caller. Measured against mpmath
+// (tests/distribution/): within 4e-16 relative.
 namespace {
 
 constexpr double kSmallestLambda = 100.0;
@@ -47,13 +47,9 @@ constexpr double kNegligible = 0x1p-60;
 // 1/sqrt(2 pi), rounded.
 constexpr double kInverseSqrtTwoPi = 0.3989422804014327;
 
-// sqrt(a) in two doubles: the correction (a - h^2)/(2h) from the exact
-// square of the rounded root.
+// sqrt(a) in two doubles.
 DoubleDouble square_root(double a) {
-  const double h = std::sqrt(a);
-  const DoubleDouble square = double_double::two_product(h, h);
-  return double_double::fast_two_sum(h,
-                                     ((a - square.hi) - square.lo) / (2.0 * h));
+  return double_double::refined_square_root(DoubleDouble{a, 0.0}, std::sqrt(a));
 }
 
 // g_0 = erfcx(t/sqrt 2)/2 = Q(1/2, t^2/2) e^(t^2/2)/2 for t = |beta|, both
@@ -232,8 +228,7 @@ std::optional<Expanded> about_root_x(double df, double x, double lambda,
 
 }  // namespace
 
-std::optional<Scaled> hankel_tail(double df, double x, double lambda,
-                                  bool upper) {
+std::optional<ExpandedTail> hankel_tail(double df, double x, double lambda) {
   if (!(lambda > 0.0) || !(x > 0.0)) return std::nullopt;
   const DoubleDouble c = square_root(lambda);
   const DoubleDouble root_x = square_root(x);
@@ -250,9 +245,8 @@ std::optional<Scaled> hankel_tail(double df, double x, double lambda,
   if (!expanded || !(expanded->series > 0.0)) return std::nullopt;
   const DoubleDouble exponent = double_double::add(
       double_double::scale(beta_squared, -0.5), expanded->exponent);
-  const Scaled direct =
-      product(scaled_from_log(exponent), {expanded->series, 0});
-  return upper == direct_upper ? direct : one_minus(direct);
+  return ExpandedTail{product(scaled_from_log(exponent), {expanded->series, 0}),
+                      direct_upper};
 }
 
 }  // namespace kelvaro::distribution

@@ -1,7 +1,7 @@
 // The distribution function's tails for large noncentrality, in a few
 // hundred operations instead of sums of about (lambda x)^(1/4) terms:
 // Hankel's expansion of the Bessel function in the density, integrated
-// term by term in s = sqrt(t) about s = sqrt(lambda).
+// term by term in s = sqrt(t) about s = sqrt(lambda) or about s = sqrt(x).
 #pragma once
 
 #include <optional>
@@ -10,13 +10,21 @@
 
 namespace kelvaro::distribution {
 
-// F (upper false) or Q (upper true) for lambda >= 100, |df - 1| and
-// |df - 2| at most sqrt(lambda)/2, and beta = sqrt(x) - sqrt(lambda) with
-// |beta| at most sqrt(lambda)/4 and |beta (df - 1)/2| at most
-// sqrt(lambda)/2, where both
-// expansions' terms fall below 2^-60 of their sums within their limits;
-// nullopt elsewhere.
-std::optional<Scaled> hankel_tail(double df, double x, double lambda,
-                                  bool upper);
+// The tail on beta's side, beta = sqrt(x) - sqrt(lambda): Q (upper) for
+// beta >= 0, F below. It is the smaller tail, or the other one is at
+// least about 0.4 and is 1 minus it within one rounding.
+struct ExpandedTail {
+  Scaled value;
+  bool upper;
+};
+
+// That tail where one of the expansion's two forms serves: about
+// sqrt(lambda) for lambda >= 100, |df - 1| and |df - 2| at most
+// sqrt(lambda)/2, |beta| at most sqrt(lambda)/4 and |beta (df - 1)/2| at
+// most sqrt(lambda)/2; about sqrt(x) for |beta| >= 8, sqrt(lambda x) >=
+// 100, (df/2 - 1)^2 at most sqrt(lambda x)/4 and |df - 1|/2 at most an
+// eighth of |beta| sqrt(x). Each declines where its series would not fall
+// below 2^-60 within its limits; nullopt elsewhere.
+std::optional<ExpandedTail> hankel_tail(double df, double x, double lambda);
 
 }  // namespace kelvaro::distribution

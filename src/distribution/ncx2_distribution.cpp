@@ -54,15 +54,11 @@ Scaled summed_tail(double df, double x, double delta, Tail tail) {
     return tail == Tail::lower ? central_lower_tail(df, x)
                                : central_upper_tail(df, x);
   }
-  if (const std::optional<Scaled> expanded =
-          hankel_tail(df, x, delta, tail == Tail::upper)) {
-    return *expanded;
-  }
   return tail == Tail::lower ? mixture_lower_tail(df, x, delta)
                              : mixture_upper_tail(df, x, delta);
 }
 
-// ln(1 - p) for 0 <= p <= 1/2: below 2^-20 as -(p + p^2/2 + p^3/3), whose
+// ln(1 - p) for 0 <= p < 1: below 2^-20 as -(p + p^2/2 + p^3/3), whose
 // rest is below 2^-60 of it; above, from the exact two-double 1 - p,
 // whose logarithm is within 2e-23 absolute, below 2^-45 of the result.
 double log_one_minus(double p) {
@@ -70,21 +66,27 @@ double log_one_minus(double p) {
   return log_double_double(double_double::two_sum(1.0, -p)).hi;
 }
 
-// A tail as it is formed: summed directly, or 1 minus the other tail
-// where that is the smaller, whose logarithm is then ln(1 - other) from
-// the other's own digits, so that it keeps them down to other = 2^-1074.
+// A tail as it is formed: directly, or 1 minus the other tail where that
+// is the smaller (or, from the expansion, at most about 0.6), whose
+// logarithm is then ln(1 - other) from the other's own digits, so that it
+// keeps them down to other = 2^-1074.
 struct TailValue {
   Scaled summed;
   bool complement;
 };
 
-// The tail that is presumably the smaller, the one beyond the mean
-// df + delta, is summed first; only where it proves above 1/2 is the
-// other summed too, and each is then 1 minus the smaller.
+// Where Hankel's expansion serves, it forms the tail on its side once,
+// and the other is 1 minus it. Elsewhere the tail that is presumably the
+// smaller, the one beyond the mean df + delta, is summed first; only
+// where it proves above 1/2 is the other summed too, and each is then 1
+// minus the smaller.
 TailValue tail_probability(double x, double df, double delta, Tail tail) {
   if (const std::optional<Scaled> boundary =
           boundary_tail(x, df, delta, tail)) {
     return {*boundary, false};
+  }
+  if (const std::optional<ExpandedTail> expanded = hankel_tail(df, x, delta)) {
+    return {expanded->value, expanded->upper != (tail == Tail::upper)};
   }
   const Tail first = x >= df + delta ? Tail::upper : Tail::lower;
   const Tail second = first == Tail::lower ? Tail::upper : Tail::lower;

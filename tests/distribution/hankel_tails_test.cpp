@@ -49,16 +49,17 @@ int compare_methods(const Draw& draw, int draws, std::uint64_t seed) {
   for (int i = 0; i < draws; ++i) {
     const std::optional<Point> p = draw(random, unit);
     if (!p) continue;
-    const bool upper = p->x >= p->lambda;
-    const std::optional<Scaled> expanded =
-        hankel_tail(p->df, p->x, p->lambda, upper);
+    const std::optional<ExpandedTail> expanded =
+        hankel_tail(p->df, p->x, p->lambda);
     if (!expanded) continue;
+    const bool upper = expanded->upper;
+    EXPECT_EQ(upper, p->x >= p->lambda);
     const Scaled summed = upper ? mixture_upper_tail(p->df, p->x, p->lambda)
                                 : mixture_lower_tail(p->df, p->x, p->lambda);
     ++compared;
     const double log_summed = std::fabs(log_of_scaled(summed).hi);
     const double tolerance = log_summed <= 745.0 ? 3e-15 : 1e-16 * log_summed;
-    EXPECT_LE(std::fabs(log_ratio(*expanded, summed)), tolerance)
+    EXPECT_LE(std::fabs(log_ratio(expanded->value, summed)), tolerance)
         << "x " << p->x << " df " << p->df << " lambda " << p->lambda
         << (upper ? " upper" : " lower");
   }
@@ -111,10 +112,8 @@ TEST(HankelTails, DeclineBeyondTheirLimits) {
            Point{1e-4, 3.5, 1e4},       // t sqrt(x) below 64
            Point{0.0, 3.5, 1e4},        // x = 0
        }) {
-    for (const bool upper : {false, true}) {
-      EXPECT_FALSE(hankel_tail(p.df, p.x, p.lambda, upper))
-          << "x " << p.x << " df " << p.df << " lambda " << p.lambda;
-    }
+    EXPECT_FALSE(hankel_tail(p.df, p.x, p.lambda))
+        << "x " << p.x << " df " << p.df << " lambda " << p.lambda;
   }
 }
 
