@@ -209,9 +209,9 @@ std::optional<Expanded> about_root_lambda(double df, double lambda, double c,
 // s < 0 that the lower tail's moments take in lies below e^-64 of it;
 // z >= 100 and nu^2 <= z/4 keep Hankel's series short.
 std::optional<Expanded> about_root_x(double df, double x, double lambda,
-                                     double root_x, double t, double t_squared,
-                                     bool direct_upper) {
-  const double z = std::sqrt(lambda) * root_x;
+                                     double c, double root_x, double t,
+                                     double t_squared, bool direct_upper) {
+  const double z = c * root_x;
   const double nu = 0.5 * df - 1.0;
   const double m = nu + 0.5;
   const double reach = t * root_x;
@@ -220,8 +220,9 @@ std::optional<Expanded> about_root_x(double df, double x, double lambda,
     return std::nullopt;
   }
   EndpointMoments moments(t, t_squared, root_x, direct_upper);
-  const DoubleDouble log_ratio = double_double::scale(
-      double_double::sub(log_double_double(x), log_double_double(lambda)), 0.5);
+  const LogPair logs = log_double_double({x, 0.0}, {lambda, 0.0});
+  const DoubleDouble log_ratio =
+      double_double::scale(double_double::sub(logs.first, logs.second), 0.5);
   return Expanded{double_double::mul(log_ratio, m),
                   bessel_series(df, z, moments)};
 }
@@ -239,7 +240,7 @@ std::optional<ExpandedTail> hankel_tail(double df, double x, double lambda) {
   std::optional<Expanded> expanded =
       about_root_lambda(df, lambda, c.hi, t, beta_squared.hi, direct_upper);
   if (!expanded) {
-    expanded = about_root_x(df, x, lambda, root_x.hi, t, beta_squared.hi,
+    expanded = about_root_x(df, x, lambda, c.hi, root_x.hi, t, beta_squared.hi,
                             direct_upper);
   }
   if (!expanded || !(expanded->series > 0.0)) return std::nullopt;
