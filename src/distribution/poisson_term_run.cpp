@@ -16,6 +16,9 @@ void PoissonTermRun::anchor() {
       double_double::two_sum(offset_, static_cast<double>(n_));
   term_ = scaled_from_log(log_poisson_term(shape, mean_));
   steps_since_anchor_ = 0;
+  drift_ = 0.0;
+  offset_has_dropped_bits_ = shape.lo != 0.0;
+  if (offset_has_dropped_bits_) inverse_shape_ = 1.0 / shape.hi;
 }
 
 // A mantissa that a step took beyond the double range (0 or inf: a ratio

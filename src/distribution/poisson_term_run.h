@@ -5,16 +5,16 @@
 //
 // A step multiplies by the ratio of neighbours, mu/(b+n+1) up and
 // (b+n)/mu down, formed from the given mean (2 mu) so that a subnormal
-// given's rounded half never enters: three roundings (two where b + n is
-// exact), at most 1.5 ulp a step. Every 64 steps the term is formed afresh
-// from its logarithm (log_poisson_term, 1e-16 absolute), so that no term
-// is more than 64 steps from a direct value. Every sum of these runs
-// starts where its terms are largest and walks to where they fall, so
-// that the terms that count are the ones near the start. The steps'
-// errors do not cancel as independent ones would: measured against
-// mpmath on sums about 10^3 steps wide (lambda near 7e4), anchors every
-// 16, 64 and 256 steps leave 3e-16, 1.4e-15 and 4.2e-15; every 64 costs
-// a tenth more than every 256 on W1 and a third less than every 16.
+// given's rounded half never enters: two roundings, about 1 ulp a step,
+// which vary with n and grow as a random walk. Where b + n is not a
+// double, its rounding drops the same low part d of b for every n of a
+// binade, which would bias every step alike (measured: -0.7 ulp a step,
+// 5e-15 after 63 steps at b = 127.015); a correction too small to change
+// the ratio's double, so the run keeps the sum of the relative errors,
+// +-d/(b+n) a step (1/(b+n) carried along to first order), and applies it
+// to the mantissa it gives. Every 64 steps the term is formed afresh from
+// its logarithm (log_poisson_term, 1e-16 absolute), so that no term is
+// more than 64 steps from a direct value.
 //
 // Where the mantissa leaves [2^-500, 2^500] it is brought back by a power
 // of two, exactly, so that the product of two mantissas never leaves the
@@ -30,6 +30,8 @@ namespace kelvaro::distribution {
 
 class PoissonTermRun {
  public:
+  static constexpr int kStepsBetweenAnchors = 64;
+
   // The run at n; b + n >= -1 (b + n = -1 is the zero term).
   PoissonTermRun(double offset, double given_mean, std::int64_t n);
 
@@ -49,18 +51,31 @@ class PoissonTermRun {
   double step_down_divisor() const { return given_; }
   void step(double factor, int direction) {
     term_.mantissa *= factor;
+    if (offset_has_dropped_bits_) track_dropped_part(direction);
     n_ += direction;
     after_step();
   }
 
   std::int64_t index() const { return n_; }
   double mean() const { return mean_.mu(); }
-  double mantissa() const { return term_.mantissa; }
+  double mantissa() const { return term_.mantissa + term_.mantissa * drift_; }
   std::int64_t exponent() const { return term_.exponent; }
 
  private:
-  static constexpr int kStepsBetweenAnchors = 64;
-
+  // The ratio's relative error from the shape b + k it was formed at,
+  // k = n + 1 up and n down: the exact ratio is the rounded one times
+  // 1 - d/(b + k) up and 1 + d/(b + k) down.
+  void track_dropped_part(int direction) {
+    const double k = static_cast<double>(direction > 0 ? n_ + 1 : n_);
+    const double dropped = double_double::two_sum(offset_, k).lo;
+    if (direction > 0) {
+      inverse_shape_ -= inverse_shape_ * inverse_shape_;
+      drift_ -= dropped * inverse_shape_;
+    } else {
+      drift_ += dropped * inverse_shape_;
+      inverse_shape_ += inverse_shape_ * inverse_shape_;
+    }
+  }
   void anchor();
   void rescale();
   void after_step() {
@@ -77,6 +92,11 @@ class PoissonTermRun {
   std::int64_t n_;
   int steps_since_anchor_ = 0;
   Scaled term_{};
+  // Whether b has bits below those of b + n, and then the relative error
+  // the steps since the anchor have gathered and 1/(b + n).
+  bool offset_has_dropped_bits_ = false;
+  double drift_ = 0.0;
+  double inverse_shape_ = 0.0;
 };
 
 }  // namespace kelvaro::distribution
