@@ -17,7 +17,7 @@ double; the probabilities are printed with 21 digits (0 where they round
 to 0 as doubles), the logarithms with 25.
 
 With set names as arguments (grid, zero_df, near_zero, deep, shapes,
-large, wide, expansion, far, random) only those sets are printed.
+large, wide, expansion, far, large_shapes, random) only those sets are printed.
 """
 import math
 import multiprocessing
@@ -72,12 +72,12 @@ def gamma_tail(b, y, upper):
     if y > b:
         try:
             q = mp.gammainc(b, y, mp.inf, regularized=True)
-        except mp.libmp.NoConvergence:
+        except (mp.libmp.NoConvergence, ValueError):
             q = upper_fraction(b, y)
         return q if upper else 1 - q
     try:
         p = mp.gammainc(b, 0, y, regularized=True)
-    except mp.libmp.NoConvergence:
+    except (mp.libmp.NoConvergence, ValueError):
         p = lower_series(b, y)
     return 1 - p if upper else p
 
@@ -301,6 +301,23 @@ def far_points():
         yield ((100 - t) ** 2, 3.5, 1e4)
 
 
+# Large shapes: the central tails from Temme's expansion (|eta| up to 1,
+# and just beyond), and the textbook walks where the Poisson weights are
+# narrower than the gamma densities (lambda <= df, df >= 200).
+def large_shape_points():
+    for df in (250.0, 3000.0, 1e5, 1e7):
+        for eta in (-1.05, -0.5, -0.05, 0.3, 0.95):
+            ratio = mp.findroot(lambda r: r - 1 - mp.log(r) - eta ** 2 / 2,
+                                0.3 if eta < -0.9 else 1 + eta)
+            yield (float('%.8g' % (df * ratio)), df, 0.0)
+    for df in (300.0, 5e4):
+        for lam in (0.01, 20.0, 0.9 * df):
+            mean = df + lam
+            spread = (2 * df + 4 * lam) ** 0.5
+            for steps in (-8, -1, 0, 2, 10):
+                yield (float('%.8g' % (mean + steps * spread)), df, lam)
+
+
 def random_points():
     generator = random.Random(29)
     for _ in range(400):
@@ -315,7 +332,8 @@ SETS = {'grid': grid_points, 'zero_df': zero_df_points,
         'near_zero': near_zero_points, 'deep': deep_points,
         'shapes': shape_points, 'large': large_points,
         'wide': wide_points, 'expansion': expansion_points,
-        'far': far_points, 'random': random_points}
+        'far': far_points, 'large_shapes': large_shape_points,
+        'random': random_points}
 
 
 def probability_text(log_value):

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "large_shape_tail.h"
 #include "run_sums.h"
 #include "small_shape_tail.h"
 
@@ -39,6 +40,10 @@ Scaled upper_sum(double df, double x) {
 Scaled central_lower_tail(double df, double x) {
   const double a = 0.5 * df;
   if (df == 0.0) return {1.0, 0};
+  if (const std::optional<ExpandedTail> expanded =
+          large_shape_tail({a, 0.0}, x)) {
+    return expanded->upper ? one_minus(expanded->value) : expanded->value;
+  }
   if (a <= 1.0) {
     const Scaled upper = small_shape_upper_tail(df, x);
     return double_of_scaled(upper) <= 0.5 ? one_minus(upper) : lower_sum(a, x);
@@ -50,6 +55,10 @@ Scaled central_lower_tail(double df, double x) {
 Scaled central_upper_tail(double df, double x) {
   const double a = 0.5 * df;
   if (df == 0.0) return {};
+  if (const std::optional<ExpandedTail> expanded =
+          large_shape_tail({a, 0.0}, x)) {
+    return expanded->upper ? expanded->value : one_minus(expanded->value);
+  }
   if (a > 1.0 && 0.5 * x < a) return one_minus(lower_sum(a, x));
   return upper_sum(df, x);
 }

@@ -52,15 +52,6 @@ DoubleDouble square_root(double a) {
   return double_double::refined_square_root(DoubleDouble{a, 0.0}, std::sqrt(a));
 }
 
-// g_0 = erfcx(t/sqrt 2)/2 = Q(1/2, t^2/2) e^(t^2/2)/2 for t = |beta|, both
-// factors at the same rounded t^2, to which erfcx is insensitive.
-double half_scaled_complement(double t_squared) {
-  if (t_squared == 0.0) return 0.5;
-  const Scaled tail = small_shape_upper_tail(1.0, t_squared);
-  const Scaled growth = scaled_from_log({0.5 * t_squared, 0.0});
-  return 0.5 * double_of_scaled(product(tail, growth));
-}
-
 // The inner sums' moments with c^-j taken in, q_j = g_j / c^j (so that
 // nothing overflows: |beta|/c <= 1/4), with the sign (-1)^j of the lower
 // tail folded into the ratio t/c: q_j = (j - 1) q_(j-2) / c^2 + r_j,

@@ -6,19 +6,12 @@
 
 #include <optional>
 
-#include "scaled.h"
+#include "expanded_tail.h"
 
 namespace kelvaro::distribution {
 
 // The tail on beta's side, beta = sqrt(x) - sqrt(lambda): Q (upper) for
-// beta >= 0, F below. It is the smaller tail, or the other one is at
-// least about 0.4 and is 1 minus it within one rounding.
-struct ExpandedTail {
-  Scaled value;
-  bool upper;
-};
-
-// That tail where one of the expansion's two forms serves: about
+// beta >= 0, F below, where one of the expansion's two forms serves: about
 // sqrt(lambda) for lambda >= 100, |df - 1| and |df - 2| at most
 // sqrt(lambda)/2, |beta| at most sqrt(lambda)/4 and |beta (df - 1)/2| at
 // most sqrt(lambda)/2; about sqrt(x) for |beta| >= 8, sqrt(lambda x) >=

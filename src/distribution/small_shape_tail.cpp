@@ -19,6 +19,8 @@ constexpr double kSmallShapeSeriesUpTo = 0.2;
 // first order, where the rounding of a = df/2 costs nothing.
 constexpr double kShapeScale = 0x1p600;
 constexpr int kShapeScaleExponent = 601;
+// 1/sqrt(pi), rounded.
+constexpr double kInverseRootPi = 0x1.20dd750429b6dp-1;
 
 Scaled times_shape(double v, double twice_a) {
   return {v * (twice_a * kShapeScale), -kShapeScaleExponent};
@@ -82,19 +84,22 @@ Scaled series_tail(double twice_a, double x) {
 // which the fraction changes h by about e^(-4 sqrt(n y)) < 2^-60. From
 // the bottom up each step's rounding is damped by the steps above it; a
 // forward (Lentz) evaluation compounds them, and lost up to 4e-15 near
-// y = 3/2. Then Q = g(a, y) a h, g the gamma density of log_poisson_term
-// (1e-16). Measured against mpmath, h stays within 3.6e-16 (400 random
+// y = 3/2. Measured against mpmath, h stays within 3.6e-16 (400 random
 // a in (0, 1] and y in [1.5, 1000], 600 more with y in [0.6, 1.2]).
-Scaled continued_fraction_tail(double twice_a, double x) {
-  const double a = 0.5 * twice_a;
-  const double y = 0.5 * x;
+double legendre_fraction(double a, double y) {
   const int depth = static_cast<int>(std::ceil(130.0 / y)) + 8;
   double rest = 0.0;
   for (int i = depth; i >= 1; --i) {
     const double numerator = -i * (i - a);
     rest = numerator / ((y + (2.0 * i + 1.0 - a)) + rest);
   }
-  const double h = 1.0 / ((y + (1.0 - a)) + rest);
+  return 1.0 / ((y + (1.0 - a)) + rest);
+}
+
+// Q = g(a, y) a h, g the gamma density of log_poisson_term (1e-16).
+Scaled continued_fraction_tail(double twice_a, double x) {
+  const double a = 0.5 * twice_a;
+  const double h = legendre_fraction(a, 0.5 * x);
   Scaled density = scaled_from_log(log_poisson_term({a, 0.0}, HalfMean(x)));
   const Scaled scaled = times_shape(density.mantissa * h, twice_a);
   return {scaled.mantissa, scaled.exponent + density.exponent};
@@ -108,6 +113,20 @@ Scaled small_shape_upper_tail(double twice_a, double x) {
     return continued_fraction_tail(twice_a, x);
   }
   return series_tail(twice_a, x);
+}
+
+// With a = 1/2 and y = t^2/2, e^y Q(1/2, y) = sqrt(y/pi) h: no exponential
+// where the fraction serves (within 3.6e-16 and three roundings). Below
+// y = 3/4 the series' tail times e^y, both at the same y.
+double half_scaled_complement(double t_squared) {
+  if (t_squared == 0.0) return 0.5;
+  const double y = 0.5 * t_squared;
+  if (y >= kContinuedFractionFrom) {
+    return 0.5 * std::sqrt(y) * kInverseRootPi * legendre_fraction(0.5, y);
+  }
+  const Scaled tail = series_tail(1.0, t_squared);
+  const Scaled growth = scaled_from_log({y, 0.0});
+  return 0.5 * double_of_scaled(product(tail, growth));
 }
 
 }  // namespace kelvaro::distribution

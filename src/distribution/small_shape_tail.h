@@ -15,4 +15,10 @@ namespace kelvaro::distribution {
 // up to a third.
 Scaled small_shape_upper_tail(double twice_a, double x);
 
+// erfcx(t/sqrt 2)/2 = e^(t^2/2) Q(1/2, t^2/2) for t^2 >= 0: the Gaussian's
+// upper tail beyond t over its density's exponential, a moderate number
+// however large t is. Insensitive to the rounding of t^2: its relative
+// change is about 1/t^2 of t^2's.
+double half_scaled_complement(double t_squared);
+
 }  // namespace kelvaro::distribution
