@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "compensated_sum.h"
 #include "gamma_tails.h"
 #include "lanes.h"
+#include "large_shape_tail.h"
 #include "poisson_term_run.h"
 #include "run_sums.h"
 
@@ -187,10 +189,95 @@ RunsAtSplit runs_at_split(double a, double x, double lambda, std::int64_t p) {
   return runs;
 }
 
+// Where the Poisson weights w are narrower than the gamma densities
+// (lambda <= df, df >= 200), the textbook sums are the shorter walks:
+//   F = sum_n w(n) P(a + n, y),  P(a + n, y) = P(a + n + 1, y) + g(n),
+//   Q = sum_n w(n) Q(a + n, y),  Q(a + n + 1, y) = Q(a + n, y) + g(n),
+// each P and Q a sum of positive terms grown from one central tail by
+// the gamma densities g(n) = g(a + n, y): F walks down from above the
+// peak of its terms h(n), Q up from below it, about 20 sqrt(n) terms
+// where the rearranged walks take about 20 sqrt(y).
+//
+// Where the walks start: ln h is concave, with slope ln mu - psi(n + 1)
+// + d ln P(a + n, y)/dn. Since d ln P(s, y)/ds <= min(0, ln y - psi(s +
+// 1)) and psi(s + 1) > ln(s + 1/2), F's peak lies below both mu and J,
+// the root of n (a + n) = mu y; since d ln Q(s, y)/ds >= max(0, ln y -
+// psi(s)) and psi(s) < ln s, Q's peak lies above both mu - 1 and J - 1.
+// Beyond a point p on the far side of the peak, ln h falls at least as
+// k^2/(2 (m + 1)), m the larger index (psi'(m + 1) >= 1/(m + 1)): k with
+// k^2 >= 100 (m + 1) leaves the terms beyond below e^-50 of h(p). The
+// walks start a whole number of the runs' anchor spacings from p, so
+// that an anchor lies near the peak.
+//
+// The start's central tail comes from Temme's expansion at the shape
+// a + n in two doubles; where it declines (x far from a + n, where the
+// gamma densities fall fast and the rearranged walks are short), nullopt.
+// Measured against mpmath on 120 random points of this region: within
+// 1.3e-15 (the sums of the g terms that count lie up to 64 steps from
+// the nearest anchor).
+constexpr double kNarrowWeightsFromDf = 200.0;
+
+bool weights_are_narrow(double df, double lambda) {
+  return df >= kNarrowWeightsFromDf && lambda <= df;
+}
+
+std::optional<Scaled> central_tail_at(double a, std::int64_t n, double x,
+                                      bool upper) {
+  const std::optional<ExpandedTail> expanded =
+      large_shape_tail(double_double::two_sum(a, static_cast<double>(n)), x);
+  if (!expanded) return std::nullopt;
+  return expanded->upper == upper ? expanded->value
+                                  : one_minus(expanded->value);
+}
+
+// reach rounded up to a whole number of anchor spacings.
+double anchor_spacings(double reach) {
+  constexpr double spacing = PoissonTermRun::kStepsBetweenAnchors;
+  return spacing * std::ceil(reach / spacing);
+}
+
+// J, the root of n (a + n) = mu y, without cancellation.
+double joint_root(double a, double x, double lambda) {
+  const double product = 0.25 * lambda * x;
+  return 2.0 * product / (a + std::sqrt(a * a + 4.0 * product));
+}
+
+std::optional<Scaled> narrow_weights_lower_tail(double a, double x,
+                                                double lambda) {
+  const double above_peak =
+      std::ceil(std::min(0.5 * lambda, joint_root(a, x, lambda))) + 1.0;
+  const double reach = 50.0 + std::sqrt(2500.0 + 100.0 * (above_peak + 1.0));
+  const auto top =
+      static_cast<std::int64_t>(above_peak + anchor_spacings(reach));
+  const std::optional<Scaled> start = central_tail_at(a, top + 1, x, false);
+  if (!start) return std::nullopt;
+  return walk<-1, Order::including>(PoissonTermRun(0.0, lambda, top),
+                                    PoissonTermRun(a, x, top), *start);
+}
+
+std::optional<Scaled> narrow_weights_upper_tail(double a, double x,
+                                                double lambda) {
+  const double below_peak = std::max(
+      0.0, std::floor(std::max(0.5 * lambda, joint_root(a, x, lambda))) - 2.0);
+  const double reach = 10.0 * std::sqrt(below_peak + 1.0);
+  const auto bottom = static_cast<std::int64_t>(
+      std::max(0.0, below_peak - anchor_spacings(reach)));
+  const std::optional<Scaled> start = central_tail_at(a, bottom, x, true);
+  if (!start) return std::nullopt;
+  return walk<+1, Order::excluding>(PoissonTermRun(0.0, lambda, bottom),
+                                    PoissonTermRun(a, x, bottom), *start);
+}
+
 }  // namespace
 
 Scaled mixture_lower_tail(double df, double x, double lambda) {
   const double a = 0.5 * df;
+  if (weights_are_narrow(df, lambda)) {
+    if (const std::optional<Scaled> sum =
+            narrow_weights_lower_tail(a, x, lambda)) {
+      return *sum;
+    }
+  }
   const std::int64_t p = split_point(a, x, lambda, true);
   const RunsAtSplit runs = runs_at_split(a, x, lambda, p);
   const Scaled below =
@@ -206,6 +293,12 @@ Scaled mixture_lower_tail(double df, double x, double lambda) {
 
 Scaled mixture_upper_tail(double df, double x, double lambda) {
   const double a = 0.5 * df;
+  if (weights_are_narrow(df, lambda)) {
+    if (const std::optional<Scaled> sum =
+            narrow_weights_upper_tail(a, x, lambda)) {
+      return *sum;
+    }
+  }
   const std::int64_t p = split_point(a, x, lambda, false);
   const RunsAtSplit runs = runs_at_split(a, x, lambda, p);
   ScaledSum total;
