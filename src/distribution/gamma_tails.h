@@ -4,6 +4,8 @@
 // half rounds where df is subnormal.
 #pragma once
 
+#include <cstdint>
+
 #include "scaled.h"
 
 namespace kelvaro::distribution {
@@ -17,5 +19,11 @@ Scaled central_lower_tail(double df, double x);
 // 0 < a0 <= 1, summed directly where y >= a or a <= 1, and 1 - P where
 // it is not; 0 for a = 0.
 Scaled central_upper_tail(double df, double x);
+
+// Q (upper) or P at the shape a + n, a = df/2, whole n >= 0, formed from a
+// and n without rounding their sum: Temme's expansion where it serves
+// (large_shape_tail.h), elsewhere the sum on y's side. a + n > 1, or
+// n = 0 and a > 1.
+Scaled shifted_shape_tail(double df, std::int64_t n, double x, bool upper);
 
 }  // namespace kelvaro::distribution
