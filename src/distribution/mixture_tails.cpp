@@ -8,6 +8,7 @@
 
 #include "compensated_sum.h"
 #include "gamma_tails.h"
+#include "joint_root.h"
 #include "lanes.h"
 #include "large_shape_tail.h"
 #include "poisson_term_run.h"
@@ -164,7 +165,7 @@ Scaled walk(PoissonTermRun multiplier, PoissonTermRun added, Scaled start) {
 std::int64_t split_point(double a, double x, double lambda, bool lower) {
   const double y = 0.5 * x;
   const double mu = 0.5 * lambda;
-  const double joint = 2.0 * mu * y / (a + std::sqrt(a * a + 4.0 * mu * y));
+  const double joint = joint_root(a, x, lambda);
   const bool joint_serves = (y - a <= mu) == lower;
   return static_cast<std::int64_t>(std::max(0.0, joint_serves ? joint : y - a));
 }
@@ -234,12 +235,6 @@ std::optional<Scaled> central_tail_at(double a, std::int64_t n, double x,
 double anchor_spacings(double reach) {
   constexpr double spacing = PoissonTermRun::kStepsBetweenAnchors;
   return spacing * std::ceil(reach / spacing);
-}
-
-// J, the root of n (a + n) = mu y, without cancellation.
-double joint_root(double a, double x, double lambda) {
-  const double product = 0.25 * lambda * x;
-  return 2.0 * product / (a + std::sqrt(a * a + 4.0 * product));
 }
 
 std::optional<Scaled> narrow_weights_lower_tail(double a, double x,

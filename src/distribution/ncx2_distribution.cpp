@@ -15,6 +15,7 @@
 #include "logarithm.h"
 #include "mixture_tails.h"
 #include "precision_scope.h"
+#include "sampled_mixture.h"
 
 namespace kelvaro::distribution {
 namespace {
@@ -53,6 +54,10 @@ Scaled summed_tail(double df, double x, double delta, Tail tail) {
   if (delta == 0.0) {
     return tail == Tail::lower ? central_lower_tail(df, x)
                                : central_upper_tail(df, x);
+  }
+  if (const std::optional<Scaled> sampled =
+          sampled_mixture_tail(df, x, delta, tail == Tail::upper)) {
+    return *sampled;
   }
   return tail == Tail::lower ? mixture_lower_tail(df, x, delta)
                              : mixture_upper_tail(df, x, delta);

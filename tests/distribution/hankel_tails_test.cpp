@@ -6,64 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
-#include <functional>
 #include <optional>
 #include <random>
 
-#include "log_double_double.h"
-#include "mixture_tails.h"
 #include "precision_scope.h"
+#include "walk_comparison.h"
 
 namespace kelvaro::distribution {
 namespace {
 
-using Uniform = std::uniform_real_distribution<double>;
-
-// ln a - ln b for positive scaled values, in two doubles' precision.
-double log_ratio(Scaled a, Scaled b) {
-  const DoubleDouble log_a = log_of_scaled(a);
-  const DoubleDouble log_b = log_of_scaled(b);
-  return (log_a.hi - log_b.hi) + (log_a.lo - log_b.lo);
-}
-
-struct Point {
-  double x, df, lambda;
-};
-
-// Draws a point, or nothing where a region's draw falls outside it.
-using Draw = std::function<std::optional<Point>(std::mt19937_64&, Uniform&)>;
-
-// The expansion and the sums on the tail each forms directly, the one on
-// beta's side (the smaller), at every drawn point where the expansion
-// serves: within 3e-15 relative where the tail is in the double range
-// (the expansion is within 4.4e-16 of mpmath on the references, the sums
-// within 1.4e-15 where they are widest), and the logarithms within
-// 1e-16 |ln| below it (the sums' terms hold 1e-16 |ln| there). Returns
-// how many points were compared.
-int compare_methods(const Draw& draw, int draws, std::uint64_t seed) {
-  const PrecisionScope precision;
-  std::mt19937_64 random(seed);
-  Uniform unit(0.0, 1.0);
-  int compared = 0;
-  for (int i = 0; i < draws; ++i) {
-    const std::optional<Point> p = draw(random, unit);
-    if (!p) continue;
-    const std::optional<ExpandedTail> expanded =
-        hankel_tail(p->df, p->x, p->lambda);
-    if (!expanded) continue;
-    const bool upper = expanded->upper;
-    EXPECT_EQ(upper, p->x >= p->lambda);
-    const Scaled summed = upper ? mixture_upper_tail(p->df, p->x, p->lambda)
-                                : mixture_lower_tail(p->df, p->x, p->lambda);
-    ++compared;
-    const double log_summed = std::fabs(log_of_scaled(summed).hi);
-    const double tolerance = log_summed <= 745.0 ? 3e-15 : 1e-16 * log_summed;
-    EXPECT_LE(std::fabs(log_ratio(expanded->value, summed)), tolerance)
-        << "x " << p->x << " df " << p->df << " lambda " << p->lambda
-        << (upper ? " upper" : " lower");
+// The expansion on the tail it forms directly, the one on beta's side
+// (the smaller): within 4.4e-16 of mpmath on the references.
+std::optional<ExpandedTail> expanded(const Point& p) {
+  const std::optional<ExpandedTail> tail = hankel_tail(p.df, p.x, p.lambda);
+  if (tail) {
+    EXPECT_EQ(tail->upper, p.x >= p.lambda);
   }
-  return compared;
+  return tail;
 }
 
 // About sqrt(lambda): lambda log-uniform in [100, 1e6], df log-uniform
@@ -80,7 +39,7 @@ TEST(HankelTails, AgreeWithThePoissonSumsNearRootLambda) {
     const double beta = 0.25 * c * (2.0 * unit(random) - 1.0);
     return std::optional<Point>{Point{(c + beta) * (c + beta), df, lambda}};
   };
-  EXPECT_GT(compare_methods(near, 2000, 29), 1000);
+  EXPECT_GT(compare_with_walks(expanded, near, 2000, 29), 1000);
 }
 
 // About sqrt(x), the far tails: lambda from 1e-2 to 1e6 and x from 1e-6
@@ -97,7 +56,7 @@ TEST(HankelTails, AgreeWithThePoissonSumsInTheFarTails) {
     }
     return std::optional<Point>{Point{x, df, lambda}};
   };
-  EXPECT_GT(compare_methods(far, 3000, 31), 1000);
+  EXPECT_GT(compare_with_walks(expanded, far, 3000, 31), 1000);
 }
 
 // Beyond both forms' limits the expansion declines, and the sums serve.
