@@ -11,10 +11,12 @@ arithmetic:
 g_k the coefficients of Stirling's series Gamma(z) ~ sqrt(2 pi/z) (z/e)^z
 sum_k g_k z^-k (g_1 = 1/12). Each c_k is regular at eta = 0 (the pole of
 1/u cancels the derivative's constant term; the script checks it). The
-series converge for |eta| < 2 sqrt(pi); the header keeps, for |eta| <= 1
+series converge for |eta| < 2 sqrt(pi); the header keeps, for |eta| <= 3/2
 and shapes a >= 100, the terms k < K and the powers of eta whose omitted
 rest, bounded by the sum of the absolute values of the omitted
-coefficients over a^k, is below 2^-66 (c_0 is about 1/3). Each is
+coefficients times (3/2)^i over a^k, is below 2^-66 (c_0 is about 1/3);
+and for each k a bound B_k >= sum_i |c_k,i| (3/2)^i, rounded up, so that
+larger shapes can leave out the terms with B_k a^-k below 2^-66. Each is
 rounded to a double. Run with /usr/bin/python3, redirect to the header
 and clang-format it."""
 from fractions import Fraction
@@ -23,6 +25,7 @@ from math import comb
 DEGREES = 60
 STIRLING_TERMS = 16
 SMALLEST_SHAPE = 100
+LARGEST_ETA = 1.5
 NEGLIGIBLE = 2.0 ** -66
 
 
@@ -85,7 +88,7 @@ def main():
         c.append(t[1:])
     kept = []
     for k, ck in enumerate(c):
-        size = [abs(float(x)) for x in ck]
+        size = [abs(float(x)) * LARGEST_ETA ** i for i, x in enumerate(ck)]
         if sum(size) / SMALLEST_SHAPE ** k < NEGLIGIBLE:
             break
         degree = len(size)
@@ -103,6 +106,13 @@ def main():
         print(f"inline constexpr double kC{k}[] = {{")
         print("    " + ", ".join(float(x).hex() for x in ck) + ",")
         print("};")
+    print()
+    print("// B_k >= sum_i |c_k,i| (3/2)^i, rounded up: |c_k(eta)| <= B_k for")
+    print("// |eta| <= 3/2.")
+    bounds = [sum(abs(x) * Fraction(3, 2) ** i for i, x in enumerate(ck)) for ck in kept]
+    print("inline constexpr double kBounds[] = {")
+    print("    " + ", ".join(float(b * Fraction(101, 100)).hex() for b in bounds) + ",")
+    print("};")
     print()
     print("}  // namespace kelvaro::distribution::temme")
 

@@ -40,14 +40,16 @@ Scaled upper_sum(double df, std::int64_t n, double x) {
 // Temme's expansion where it serves; elsewhere the sum on y's side, the
 // other tail being at least 0.37 there (the median of a shape above 1
 // lies within [s - 1/3, s]).
-Scaled shifted_shape_tail(double df, std::int64_t n, double x, bool upper) {
+Scaled shifted_shape_tail(double df, std::int64_t n, const HalfMean& half_x,
+                          bool upper) {
   const double a = 0.5 * df;
+  const double x = half_x.given();
   if (const std::optional<ExpandedTail> expanded = large_shape_tail(
-          double_double::two_sum(a, static_cast<double>(n)), x)) {
+          double_double::two_sum(a, static_cast<double>(n)), half_x)) {
     return expanded->upper == upper ? expanded->value
                                     : one_minus(expanded->value);
   }
-  if (0.5 * x < a + static_cast<double>(n)) {
+  if (half_x.mu() < a + static_cast<double>(n)) {
     const Scaled lower = lower_sum(a, n, x);
     return upper ? one_minus(lower) : lower;
   }
@@ -65,13 +67,13 @@ Scaled central_lower_tail(double df, double x) {
     return double_of_scaled(upper) <= 0.5 ? one_minus(upper)
                                           : lower_sum(0.5 * df, 0, x);
   }
-  return shifted_shape_tail(df, 0, x, false);
+  return shifted_shape_tail(df, 0, HalfMean(x), false);
 }
 
 Scaled central_upper_tail(double df, double x) {
   if (df == 0.0) return {};
   if (0.5 * df <= 1.0) return upper_sum(df, 0, x);
-  return shifted_shape_tail(df, 0, x, true);
+  return shifted_shape_tail(df, 0, HalfMean(x), true);
 }
 
 }  // namespace kelvaro::distribution

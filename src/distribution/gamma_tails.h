@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "poisson_term.h"
 #include "scaled.h"
 
 namespace kelvaro::distribution {
@@ -24,6 +25,7 @@ Scaled central_upper_tail(double df, double x);
 // and n without rounding their sum: Temme's expansion where it serves
 // (large_shape_tail.h), elsewhere the sum on y's side. a + n > 1, or
 // n = 0 and a > 1.
-Scaled shifted_shape_tail(double df, std::int64_t n, double x, bool upper);
+Scaled shifted_shape_tail(double df, std::int64_t n, const HalfMean& half_x,
+                          bool upper);
 
 }  // namespace kelvaro::distribution

@@ -20,46 +20,81 @@ namespace kelvaro::distribution {
 //   erfcx(|w|)/2 +- S/sqrt(2 pi a),   S = sum_k c_k(eta) a^-k,
 // + for Q (eta >= 0), - for P. The c_k are Taylor polynomials in eta
 // (scripts/make_large_shape_coefficients.py) whose omitted powers and
-// terms stay below 2^-66 for a >= 100 and |eta| <= 1. There c_0 lies in
-// [-0.44, -0.26] and erfcx(|w|)/2 >= 1/(|eta| sqrt(2 pi a)) (1 - 1/(2 w^2)),
-// so that Q's bracket cancels by at most a factor 1.5 and P's not at all.
+// terms stay below 2^-66 for a >= 100 and |eta| <= 3/2. There c_0 lies
+// in [-0.50, -0.23] and erfcx(|w|)/2 >= 1/(|eta| sqrt(2 pi a)) (1 -
+// 1/(2 w^2)), so that Q's bracket cancels by at most a factor 1.6 and P's
+// not at all.
 // Rounding: erfcx within 7e-16, S within a few ulps of the part it adds,
 // e^-D within 0.6 ulp.
 namespace {
 
 constexpr double kSmallestShape = 100.0;
+// |eta| <= 3/2 holds for y/a within [0.1370, 3.3271] (lambda - 1 - ln
+// lambda = 9/8); outside these slightly wider bounds the deviance is not
+// formed.
+constexpr double kLowestRatio = 0.136;
+constexpr double kHighestRatio = 3.33;
+constexpr double kLargestHalfEtaSquared = 1.125;
 // 1/sqrt(2 pi), rounded.
 constexpr double kInverseSqrtTwoPi = 0.3989422804014327;
 
+struct Polynomial {
+  const double* coefficients;
+  std::size_t size;
+};
+
 template <std::size_t N>
-double polynomial(const double (&c)[N], double t) {
-  double sum = c[N - 1];
-  for (std::size_t i = N - 1; i-- > 0;) sum = sum * t + c[i];
+constexpr Polynomial polynomial_of(const double (&c)[N]) {
+  return {c, N};
+}
+
+constexpr Polynomial kTerms[] = {
+    polynomial_of(temme::kC0), polynomial_of(temme::kC1),
+    polynomial_of(temme::kC2), polynomial_of(temme::kC3),
+    polynomial_of(temme::kC4), polynomial_of(temme::kC5),
+    polynomial_of(temme::kC6), polynomial_of(temme::kC7),
+    polynomial_of(temme::kC8),
+};
+constexpr int kTermCount = sizeof(kTerms) / sizeof(kTerms[0]);
+static_assert(sizeof(temme::kBounds) / sizeof(temme::kBounds[0]) == kTermCount);
+
+double value_at(const Polynomial& p, double t) {
+  double sum = p.coefficients[p.size - 1];
+  for (std::size_t i = p.size - 1; i-- > 0;) sum = sum * t + p.coefficients[i];
   return sum;
 }
 
-// S by Horner's scheme in 1/a, each c_k by Horner's in eta.
+// S by Horner's scheme in 1/a, each c_k by Horner's in eta, without the
+// terms whose bound B_k a^-k is below 2^-66: at a = 1e4 four of the nine
+// are left out, at 1e6 six.
 double expansion_sum(double eta, double inverse_a) {
-  using namespace temme;
-  double sum = polynomial(kC8, eta);
-  sum = sum * inverse_a + polynomial(kC7, eta);
-  sum = sum * inverse_a + polynomial(kC6, eta);
-  sum = sum * inverse_a + polynomial(kC5, eta);
-  sum = sum * inverse_a + polynomial(kC4, eta);
-  sum = sum * inverse_a + polynomial(kC3, eta);
-  sum = sum * inverse_a + polynomial(kC2, eta);
-  sum = sum * inverse_a + polynomial(kC1, eta);
-  return sum * inverse_a + polynomial(kC0, eta);
+  int count = kTermCount;
+  double power = 1.0;  // a^-(k) for the k below count
+  for (int k = 1; k < kTermCount; ++k) {
+    power *= inverse_a;
+    if (temme::kBounds[k] * power < 0x1p-66) {
+      count = k;
+      break;
+    }
+  }
+  double sum = value_at(kTerms[count - 1], eta);
+  for (int k = count - 2; k >= 0; --k) {
+    sum = sum * inverse_a + value_at(kTerms[k], eta);
+  }
+  return sum;
 }
 
 }  // namespace
 
-std::optional<ExpandedTail> large_shape_tail(DoubleDouble shape, double x) {
+std::optional<ExpandedTail> large_shape_tail(DoubleDouble shape,
+                                             const HalfMean& half_x) {
   const double a = shape.hi;
   if (!(a >= kSmallestShape)) return std::nullopt;
-  const DoubleDouble d = deviance(shape, log_double_double(shape), HalfMean(x));
-  if (!(d.hi <= 0.5 * a)) return std::nullopt;
-  const bool upper = double_double::sub({0.5 * x, 0.0}, shape).hi >= 0.0;
+  const double y = half_x.mu();
+  if (!(y >= kLowestRatio * a && y <= kHighestRatio * a)) return std::nullopt;
+  const DoubleDouble d = deviance(shape, log_double_double(shape), half_x);
+  if (!(d.hi <= kLargestHalfEtaSquared * a)) return std::nullopt;
+  const bool upper = double_double::sub({y, 0.0}, shape).hi >= 0.0;
   const double magnitude = std::sqrt(2.0 * d.hi / a);
   const double eta = upper ? magnitude : -magnitude;
   const double part =

@@ -224,8 +224,8 @@ bool weights_are_narrow(double df, double lambda) {
 
 std::optional<Scaled> central_tail_at(double a, std::int64_t n, double x,
                                       bool upper) {
-  const std::optional<ExpandedTail> expanded =
-      large_shape_tail(double_double::two_sum(a, static_cast<double>(n)), x);
+  const std::optional<ExpandedTail> expanded = large_shape_tail(
+      double_double::two_sum(a, static_cast<double>(n)), HalfMean(x));
   if (!expanded) return std::nullopt;
   return expanded->upper == upper ? expanded->value
                                   : one_minus(expanded->value);

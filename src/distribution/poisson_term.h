@@ -15,6 +15,7 @@ class HalfMean {
  public:
   explicit HalfMean(double given) : given_(given), mu_(given * 0.5) {}
   double mu() const { return mu_; }
+  double given() const { return given_; }
   DoubleDouble log() const;
 
  private:

@@ -49,9 +49,9 @@ struct Samples {
 };
 
 // The samples from c outward (step +-1 spacing), while above lowest.
-void take_samples(double df, double x, const HalfMean& mean, std::int64_t c,
-                  std::int64_t spacing, int direction, std::int64_t lowest,
-                  bool upper, Samples& samples) {
+void take_samples(double df, const HalfMean& half_x, const HalfMean& mean,
+                  std::int64_t c, std::int64_t spacing, int direction,
+                  std::int64_t lowest, bool upper, Samples& samples) {
   const int first = direction > 0 ? 0 : 1;
   Scaled previous{};
   for (int j = first; j < kMostSamples; ++j) {
@@ -59,7 +59,8 @@ void take_samples(double df, double x, const HalfMean& mean, std::int64_t c,
     if (n < lowest) return;
     const Scaled weight =
         scaled_from_log(log_poisson_term({static_cast<double>(n), 0.0}, mean));
-    const Scaled term = product(weight, shifted_shape_tail(df, n, x, upper));
+    const Scaled term =
+        product(weight, shifted_shape_tail(df, n, half_x, upper));
     samples.sum.add(term);
     const std::int64_t scale = samples.sum.exponent();
     if (j > first && rest_is_negligible(
@@ -90,10 +91,11 @@ std::optional<Scaled> sampled_mixture_tail(double df, double x, double lambda,
   const auto c = static_cast<std::int64_t>(std::nearbyint(peak));
   const auto step = static_cast<std::int64_t>(spacing);
   const auto floor_index = static_cast<std::int64_t>(std::ceil(lowest));
+  const HalfMean half_x(x);
   Samples above;
-  take_samples(df, x, mean, c, step, +1, floor_index, upper, above);
+  take_samples(df, half_x, mean, c, step, +1, floor_index, upper, above);
   Samples below;
-  take_samples(df, x, mean, c, step, -1, floor_index, upper, below);
+  take_samples(df, half_x, mean, c, step, -1, floor_index, upper, below);
   if (!above.ended || !below.ended) return std::nullopt;
   ScaledSum total;
   total.add(above.sum.total());
