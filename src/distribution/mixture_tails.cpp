@@ -45,9 +45,28 @@ constexpr std::int64_t kMostTerms = std::int64_t{1} << 27;
 // the references, 1.4e-15 on the widest sums.
 enum class Order { including, excluding };
 
+// 2^e as high times low, both normal doubles where 2^e alone would be
+// subnormal (low = 2^-1000): a product with a subnormal factor costs
+// about a hundred cycles, and a walk whose scales drift apart would pay
+// it on every step. The two exact scalings round as the one would.
+struct PowerFactor {
+  double high = 0.0;
+  double low = 1.0;
+};
+
+PowerFactor power_factor(std::int64_t e) {
+  if (e < -1000) return {shifted(1.0, e + 1000), 0x1p-1000};
+  return {shifted(1.0, e), 1.0};
+}
+
+double scaled_by(double value, PowerFactor factor) {
+  return value * factor.high * factor.low;
+}
+
 // A walk's running values, and the binary scales of A and of the sum:
 // R's mantissa times added_factor is R in A's scale, and M's mantissa
-// times A times term_factor is the term in the sum's.
+// times A times term_factor is the term in the sum's. Each factor is a
+// power of two in two normal doubles (power_factor).
 struct WalkState {
   CompensatedSum accumulated;
   CompensatedSum sum;
@@ -56,8 +75,8 @@ struct WalkState {
   std::int64_t sum_exponent = 0;
   std::int64_t multiplier_exponent = 0;
   std::int64_t added_exponent = 0;
-  double added_factor = 0.0;
-  double term_factor = 0.0;
+  PowerFactor added_factor;
+  PowerFactor term_factor;
 };
 
 CompensatedSum shifted_sum(const CompensatedSum& value, std::int64_t shift) {
@@ -85,7 +104,7 @@ WalkState rescaled(WalkState s, std::int64_t multiplier_exponent,
     s.accumulated = shifted_sum(s.accumulated, -added_shift);
     s.accumulated_exponent = added_exponent;
   }
-  s.added_factor = shifted(1.0, added_exponent - s.accumulated_exponent);
+  s.added_factor = power_factor(added_exponent - s.accumulated_exponent);
   std::int64_t sum_shift =
       multiplier_exponent + s.accumulated_exponent - s.sum_exponent;
   if (s.sum.sum > 0x1p500) sum_shift = std::max<std::int64_t>(sum_shift, 500);
@@ -94,8 +113,8 @@ WalkState rescaled(WalkState s, std::int64_t multiplier_exponent,
     s.previous = shifted(s.previous, -sum_shift);
     s.sum_exponent += sum_shift;
   }
-  s.term_factor = shifted(
-      1.0, multiplier_exponent + s.accumulated_exponent - s.sum_exponent);
+  s.term_factor = power_factor(multiplier_exponent + s.accumulated_exponent -
+                               s.sum_exponent);
   return s;
 }
 
@@ -129,10 +148,10 @@ Scaled walk(PoissonTermRun multiplier, PoissonTermRun added, Scaled start) {
   s.sum_exponent = multiplier.exponent() + s.accumulated_exponent;
   s = rescaled(s, multiplier.exponent(), added.exponent());
   for (std::int64_t taken = 0;; ++taken) {
-    const double r = added.mantissa() * s.added_factor;
+    const double r = scaled_by(added.mantissa(), s.added_factor);
     if (kOrder == Order::including) s.accumulated.add(r);
     const double term =
-        multiplier.mantissa() * s.accumulated.value() * s.term_factor;
+        scaled_by(multiplier.mantissa() * s.accumulated.value(), s.term_factor);
     if (kOrder == Order::excluding) s.accumulated.add(r);
     s.sum.add(term);
     if (std::isnan(s.sum.sum) || taken > kMostTerms) {

@@ -16,11 +16,21 @@ namespace kelvaro::distribution {
 // must be below 2^-60 of the sum. Multiplied out, term^2 <= 2^-60
 // (previous - term) sum, with no division: the divider is what the sums'
 // loops wait for. Terms and sums are in one binary scale, the sum below
-// 2^501, so that the square does not overflow; where it underflows, term
-// is below 2^-537 and the rest, at most 2^53 term for a ratio below 1,
-// is negligible against a sum that its first terms hold near 1.
+// 2^501, so that the square does not overflow. A sum below 2^-300 in its
+// scale (a walk's scale follows its factors, not its sum) is brought up
+// by 2^600 with its terms, exactly, so that neither side of the test
+// lands among the subnormals, where each product costs a hundred cycles
+// and the test loses its precision; where the square still underflows,
+// term is below 2^-537 of a sum near 1 and the rest, at most 2^53 term
+// for a ratio below 1, is negligible.
 inline bool rest_is_negligible(double previous, double term, double sum) {
-  return term < previous && term * term <= 0x1p-60 * (previous - term) * sum;
+  if (!(term < previous)) return false;
+  if (sum < 0x1p-300) {
+    previous *= 0x1p600;
+    term *= 0x1p600;
+    sum *= 0x1p600;
+  }
+  return term * term <= 0x1p-60 * (previous - term) * sum;
 }
 
 // The sum of t(n) = mu^(b+n) e^-mu / Gamma(b+n+1), mu = given_mean / 2,
