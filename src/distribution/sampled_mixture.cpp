@@ -36,8 +36,8 @@ namespace kelvaro::distribution {
 // walks.
 namespace {
 
-constexpr double kSmallestSpacing = 64.0;
-constexpr int kMostSamples = 96;
+constexpr double kSmallestSpacing = 24.0;
+constexpr int kMostSamples = 40;
 
 double curvature_bound(double a, double n) {
   return 1.0 / (n + 1.0) + 1.0 / (a + n + 1.0);

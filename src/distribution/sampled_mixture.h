@@ -10,7 +10,7 @@
 namespace kelvaro::distribution {
 
 // F (upper false) or Q where the terms' width lets the samples stand for
-// the sum (a spacing H of at least 64, the peak at least 32 widths above
+// the sum (a spacing H of at least 24, the peak at least 32 widths above
 // 0); nullopt elsewhere. Within about 1e-15 relative, as its terms.
 std::optional<Scaled> sampled_mixture_tail(double df, double x, double lambda,
                                            bool upper);

@@ -45,7 +45,7 @@ TEST(SampledMixture, AgreesWithTheWalksInBothTails) {
   EXPECT_GT(compare_with_walks(upper, wide_terms, 300, 47), 120);
 }
 
-// Where the terms are narrow (spacing below 64) or their peak lies near
+// Where the terms are narrow (spacing below 24) or their peak lies near
 // 0, the walks serve.
 TEST(SampledMixture, DeclinesWhereTheTermsAreNarrow) {
   const PrecisionScope precision;
@@ -56,7 +56,7 @@ TEST(SampledMixture, DeclinesWhereTheTermsAreNarrow) {
   for (const Case& c : {
            Case{{110.0, 3.5, 100.0}, false},  // a width of about 10
            Case{{110.0, 3.5, 100.0}, true},
-           Case{{2e4, 3.5, 1e4}, true},    // width about 100: spacing 60
+           Case{{5e3, 3.5, 2.5e3}, true},  // width about 30: spacing 15
            Case{{1e-3, 3.5, 1e8}, false},  // F's peak near 0
            Case{{1e8, 1e8, 1e3}, false},   // Poisson weights narrow
            Case{{1e8, 1e8, 1e3}, true},
