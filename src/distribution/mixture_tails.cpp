@@ -120,7 +120,7 @@ WalkState rescaled(WalkState s, std::int64_t multiplier_exponent,
 
 // Both runs a step on, their two factors from one two-lane division:
 // each lane rounds as the run's own step would.
-template <int kStep>
+template <int kStep, bool kTracks>
 void step_together(PoissonTermRun& first, PoissonTermRun& second) {
   const Doubles<2> dividends =
       kStep > 0
@@ -131,16 +131,18 @@ void step_together(PoissonTermRun& first, PoissonTermRun& second) {
           ? Doubles<2>{first.step_up_divisor(), second.step_up_divisor()}
           : Doubles<2>{first.step_down_divisor(), second.step_down_divisor()};
   const Doubles<2> factors = dividends / divisors;
-  first.step(factors[0], kStep);
-  second.step(factors[1], kStep);
+  first.step_as<kTracks>(factors[0], kStep);
+  second.step_as<kTracks>(factors[1], kStep);
 }
 
 // Terms until the rest is negligible, or through index 0 going down. The
 // first term of an excluding walk is 0; two zero terms in a row mean that
 // the walk's terms lie below the smallest subnormal of a scale that its
-// first term set, and so far below the sum of the tail.
-template <int kStep, Order kOrder>
-Scaled walk(PoissonTermRun multiplier, PoissonTermRun added, Scaled start) {
+// first term set, and so far below the sum of the tail. kTracks: whether
+// a run tracks the bits its shapes drop (PoissonTermRun::may_drop_bits).
+template <int kStep, Order kOrder, bool kTracks>
+Scaled walk_runs(PoissonTermRun multiplier, PoissonTermRun added,
+                 Scaled start) {
   WalkState s;
   s.accumulated = {start.mantissa, 0.0};
   s.accumulated_exponent =
@@ -148,10 +150,11 @@ Scaled walk(PoissonTermRun multiplier, PoissonTermRun added, Scaled start) {
   s.sum_exponent = multiplier.exponent() + s.accumulated_exponent;
   s = rescaled(s, multiplier.exponent(), added.exponent());
   for (std::int64_t taken = 0;; ++taken) {
-    const double r = scaled_by(added.mantissa(), s.added_factor);
+    const double r = scaled_by(added.mantissa_as<kTracks>(), s.added_factor);
     if (kOrder == Order::including) s.accumulated.add(r);
     const double term =
-        scaled_by(multiplier.mantissa() * s.accumulated.value(), s.term_factor);
+        scaled_by(multiplier.mantissa_as<kTracks>() * s.accumulated.value(),
+                  s.term_factor);
     if (kOrder == Order::excluding) s.accumulated.add(r);
     s.sum.add(term);
     if (std::isnan(s.sum.sum) || taken > kMostTerms) {
@@ -166,7 +169,7 @@ Scaled walk(PoissonTermRun multiplier, PoissonTermRun added, Scaled start) {
     }
     if (kStep < 0 && multiplier.index() == 0) break;
     s.previous = term;
-    step_together<kStep>(multiplier, added);
+    step_together<kStep, kTracks>(multiplier, added);
     if (multiplier.exponent() != s.multiplier_exponent ||
         added.exponent() != s.added_exponent || s.accumulated.sum > 0x1p500 ||
         s.sum.sum > 0x1p500) {
@@ -174,6 +177,15 @@ Scaled walk(PoissonTermRun multiplier, PoissonTermRun added, Scaled start) {
     }
   }
   return {s.sum.value(), s.sum_exponent};
+}
+
+template <int kStep, Order kOrder>
+Scaled walk(const PoissonTermRun& multiplier, const PoissonTermRun& added,
+            Scaled start) {
+  if (multiplier.may_drop_bits() || added.may_drop_bits()) {
+    return walk_runs<kStep, kOrder, true>(multiplier, added, start);
+  }
+  return walk_runs<kStep, kOrder, false>(multiplier, added, start);
 }
 
 // The split point: the peak of u(n) = g(a + n, y) A(n), where ln(y/(a + n))

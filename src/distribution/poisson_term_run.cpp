@@ -7,7 +7,11 @@
 namespace kelvaro::distribution {
 
 PoissonTermRun::PoissonTermRun(double offset, double given_mean, std::int64_t n)
-    : offset_(offset), given_(given_mean), mean_(given_mean), n_(n) {
+    : offset_(offset),
+      given_(given_mean),
+      mean_(given_mean),
+      n_(n),
+      may_drop_bits_(double_double::two_sum(offset, 0x1p43).lo != 0.0) {
   anchor();
 }
 
@@ -17,8 +21,6 @@ void PoissonTermRun::anchor() {
   term_ = scaled_from_log(log_poisson_term(shape, mean_));
   steps_since_anchor_ = 0;
   drift_ = 0.0;
-  offset_has_dropped_bits_ = shape.lo != 0.0;
-  if (offset_has_dropped_bits_) inverse_shape_ = 1.0 / shape.hi;
 }
 
 // A mantissa that a step took beyond the double range (0 or inf: a ratio

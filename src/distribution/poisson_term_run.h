@@ -11,10 +11,10 @@
 // binade, which would bias every step alike (measured: -0.7 ulp a step,
 // 5e-15 after 63 steps at b = 127.015); a correction too small to change
 // the ratio's double, so the run keeps the sum of the relative errors,
-// +-d/(b+n) a step (1/(b+n) carried along to first order), and applies it
-// to the mantissa it gives. Every 64 steps the term is formed afresh from
-// its logarithm (log_poisson_term, 1e-16 absolute), so that no term is
-// more than 64 steps from a direct value.
+// +-d/(b+n) a step, and applies it to the mantissa it gives. Every 64
+// steps the term is formed afresh from its logarithm (log_poisson_term,
+// 1e-16 absolute), so that no term is more than 64 steps from a direct
+// value.
 //
 // Where the mantissa leaves [2^-500, 2^500] it is brought back by a power
 // of two, exactly, so that the product of two mantissas never leaves the
@@ -50,31 +50,51 @@ class PoissonTermRun {
   }
   double step_down_divisor() const { return given_; }
   void step(double factor, int direction) {
+    if (may_drop_bits_) {
+      step_as<true>(factor, direction);
+    } else {
+      step_as<false>(factor, direction);
+    }
+  }
+
+  // Whether b has bits that b + n may drop (any below 2^-9, as b + n
+  // stays below 2^43): only then does the run track them. The sums'
+  // loops take step_as and mantissa_as with this known, so that runs with
+  // whole or half-whole offsets, the Poisson weights and most gamma
+  // densities, pay nothing for it.
+  bool may_drop_bits() const { return may_drop_bits_; }
+  template <bool kTracks>
+  void step_as(double factor, int direction) {
     term_.mantissa *= factor;
-    if (offset_has_dropped_bits_) track_dropped_part(direction);
+    if (kTracks) track_dropped_part(direction);
     n_ += direction;
     after_step();
+  }
+  template <bool kTracks>
+  double mantissa_as() const {
+    if (!kTracks) return term_.mantissa;
+    return term_.mantissa + term_.mantissa * drift_;
   }
 
   std::int64_t index() const { return n_; }
   double mean() const { return mean_.mu(); }
-  double mantissa() const { return term_.mantissa + term_.mantissa * drift_; }
+  double mantissa() const {
+    return may_drop_bits_ ? mantissa_as<true>() : mantissa_as<false>();
+  }
   std::int64_t exponent() const { return term_.exponent; }
 
  private:
   // The ratio's relative error from the shape b + k it was formed at,
   // k = n + 1 up and n down: the exact ratio is the rounded one times
-  // 1 - d/(b + k) up and 1 + d/(b + k) down.
+  // 1 - d/(b + k) up and 1 + d/(b + k) down, d the dropped part (where d
+  // is not 0, b + k >= 1). The division is off the loop's chain: only the
+  // mantissa the run gives reads the drift.
   void track_dropped_part(int direction) {
     const double k = static_cast<double>(direction > 0 ? n_ + 1 : n_);
-    const double dropped = double_double::two_sum(offset_, k).lo;
-    if (direction > 0) {
-      inverse_shape_ -= inverse_shape_ * inverse_shape_;
-      drift_ -= dropped * inverse_shape_;
-    } else {
-      drift_ += dropped * inverse_shape_;
-      inverse_shape_ += inverse_shape_ * inverse_shape_;
-    }
+    const DoubleDouble shape = double_double::two_sum(offset_, k);
+    if (shape.lo == 0.0) return;
+    const double relative = shape.lo / shape.hi;
+    drift_ += direction > 0 ? -relative : relative;
   }
   void anchor();
   void rescale();
@@ -92,11 +112,10 @@ class PoissonTermRun {
   std::int64_t n_;
   int steps_since_anchor_ = 0;
   Scaled term_{};
-  // Whether b has bits below those of b + n, and then the relative error
-  // the steps since the anchor have gathered and 1/(b + n).
-  bool offset_has_dropped_bits_ = false;
+  bool may_drop_bits_;
+  // The relative error the steps since the anchor have gathered, where
+  // the run tracks dropped bits.
   double drift_ = 0.0;
-  double inverse_shape_ = 0.0;
 };
 
 }  // namespace kelvaro::distribution

@@ -1,5 +1,7 @@
 #include "run_sums.h"
 
+#include <cmath>
+
 #include "compensated_sum.h"
 
 namespace kelvaro::distribution {
@@ -29,6 +31,8 @@ RunSum sum_falling_run(PoissonTermRun run, int step, std::int64_t last) {
     }
     const double term = run.mantissa() * factor;
     total.add(term);
+    // A NaN never compares as falling: give it back instead of walking on.
+    if (std::isnan(total.sum)) return {{total.sum, exponent}, false};
     if (rest_is_negligible(previous, term, total.sum)) {
       return {{total.value(), exponent}, false};
     }
