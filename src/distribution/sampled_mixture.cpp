@@ -30,10 +30,11 @@ namespace kelvaro::distribution {
 // p - 16 sigma(p), which must lie above p/2; sigma(p) = K(p)^-1/2 is
 // within a factor sqrt 2 of the true width (the curvature is at least
 // about 1/n), and the terms fall below 2^-60 within 9.4 true widths of
-// the peak. Where the peak sits far
-// below its estimate, or the terms are wider than thought, the samples
-// do not end within those bounds, and nullopt leaves the sum to the
-// walks.
+// the peak. Where the peak sits far below its estimate, or the terms are
+// wider than thought, the samples do not end within those bounds (40 a
+// side), and nullopt leaves the sum to the walks. From a spacing of 24
+// (a width of about 40) the samples cost about what the walks do, and
+// ever less than them as the terms widen; about 30 samples, 10 to 21 us.
 namespace {
 
 constexpr double kSmallestSpacing = 24.0;
