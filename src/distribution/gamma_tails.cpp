@@ -37,18 +37,26 @@ Scaled upper_sum(double df, std::int64_t n, double x) {
 
 }  // namespace
 
+std::optional<Scaled> expanded_shape_tail(double df, std::int64_t n,
+                                          const HalfMean& half_x, bool upper) {
+  const std::optional<ExpandedTail> expanded = large_shape_tail(
+      double_double::two_sum(0.5 * df, static_cast<double>(n)), half_x);
+  if (!expanded) return std::nullopt;
+  return expanded->upper == upper ? expanded->value
+                                  : one_minus(expanded->value);
+}
+
 // Temme's expansion where it serves; elsewhere the sum on y's side, the
 // other tail being at least 0.37 there (the median of a shape above 1
 // lies within [s - 1/3, s]).
 Scaled shifted_shape_tail(double df, std::int64_t n, const HalfMean& half_x,
                           bool upper) {
+  if (const std::optional<Scaled> expanded =
+          expanded_shape_tail(df, n, half_x, upper)) {
+    return *expanded;
+  }
   const double a = 0.5 * df;
   const double x = half_x.given();
-  if (const std::optional<ExpandedTail> expanded = large_shape_tail(
-          double_double::two_sum(a, static_cast<double>(n)), half_x)) {
-    return expanded->upper == upper ? expanded->value
-                                    : one_minus(expanded->value);
-  }
   if (half_x.mu() < a + static_cast<double>(n)) {
     const Scaled lower = lower_sum(a, n, x);
     return upper ? one_minus(lower) : lower;

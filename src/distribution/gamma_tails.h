@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "poisson_term.h"
 #include "scaled.h"
@@ -21,10 +22,16 @@ Scaled central_lower_tail(double df, double x);
 // it is not; 0 for a = 0.
 Scaled central_upper_tail(double df, double x);
 
-// Q (upper) or P at the shape a + n, a = df/2, whole n >= 0, formed from a
-// and n without rounding their sum: Temme's expansion where it serves
-// (large_shape_tail.h), elsewhere the sum on y's side. a + n > 1, or
-// n = 0 and a > 1.
+// Q (upper) or P at the shape a + n from Temme's expansion alone
+// (large_shape_tail.h), a = df/2, whole n >= 0, formed from a and n
+// without rounding their sum; the side the expansion does not form is 1
+// minus it. nullopt where the expansion declines.
+std::optional<Scaled> expanded_shape_tail(double df, std::int64_t n,
+                                          const HalfMean& half_x, bool upper);
+
+// Q (upper) or P at the shape a + n, as expanded_shape_tail: Temme's expansion
+// where it serves (large_shape_tail.h), elsewhere the sum on y's side. a + n >
+// 1, or n = 0 and a > 1.
 Scaled shifted_shape_tail(double df, std::int64_t n, const HalfMean& half_x,
                           bool upper);
 

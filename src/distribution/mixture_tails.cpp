@@ -10,7 +10,6 @@
 #include "gamma_tails.h"
 #include "joint_root.h"
 #include "lanes.h"
-#include "large_shape_tail.h"
 #include "poisson_term_run.h"
 #include "run_sums.h"
 
@@ -253,42 +252,37 @@ bool weights_are_narrow(double df, double lambda) {
   return df >= kNarrowWeightsFromDf && lambda <= df;
 }
 
-std::optional<Scaled> central_tail_at(double a, std::int64_t n, double x,
-                                      bool upper) {
-  const std::optional<ExpandedTail> expanded = large_shape_tail(
-      double_double::two_sum(a, static_cast<double>(n)), HalfMean(x));
-  if (!expanded) return std::nullopt;
-  return expanded->upper == upper ? expanded->value
-                                  : one_minus(expanded->value);
-}
-
 // reach rounded up to a whole number of anchor spacings.
 double anchor_spacings(double reach) {
   constexpr double spacing = PoissonTermRun::kStepsBetweenAnchors;
   return spacing * std::ceil(reach / spacing);
 }
 
-std::optional<Scaled> narrow_weights_lower_tail(double a, double x,
+std::optional<Scaled> narrow_weights_lower_tail(double df, double x,
                                                 double lambda) {
+  const double a = 0.5 * df;
   const double above_peak =
       std::ceil(std::min(0.5 * lambda, joint_root(a, x, lambda))) + 1.0;
   const double reach = 50.0 + std::sqrt(2500.0 + 100.0 * (above_peak + 1.0));
   const auto top =
       static_cast<std::int64_t>(above_peak + anchor_spacings(reach));
-  const std::optional<Scaled> start = central_tail_at(a, top + 1, x, false);
+  const std::optional<Scaled> start =
+      expanded_shape_tail(df, top + 1, HalfMean(x), false);
   if (!start) return std::nullopt;
   return walk<-1, Order::including>(PoissonTermRun(0.0, lambda, top),
                                     PoissonTermRun(a, x, top), *start);
 }
 
-std::optional<Scaled> narrow_weights_upper_tail(double a, double x,
+std::optional<Scaled> narrow_weights_upper_tail(double df, double x,
                                                 double lambda) {
+  const double a = 0.5 * df;
   const double below_peak = std::max(
       0.0, std::floor(std::max(0.5 * lambda, joint_root(a, x, lambda))) - 2.0);
   const double reach = 10.0 * std::sqrt(below_peak + 1.0);
   const auto bottom = static_cast<std::int64_t>(
       std::max(0.0, below_peak - anchor_spacings(reach)));
-  const std::optional<Scaled> start = central_tail_at(a, bottom, x, true);
+  const std::optional<Scaled> start =
+      expanded_shape_tail(df, bottom, HalfMean(x), true);
   if (!start) return std::nullopt;
   return walk<+1, Order::excluding>(PoissonTermRun(0.0, lambda, bottom),
                                     PoissonTermRun(a, x, bottom), *start);
@@ -300,7 +294,7 @@ Scaled mixture_lower_tail(double df, double x, double lambda) {
   const double a = 0.5 * df;
   if (weights_are_narrow(df, lambda)) {
     if (const std::optional<Scaled> sum =
-            narrow_weights_lower_tail(a, x, lambda)) {
+            narrow_weights_lower_tail(df, x, lambda)) {
       return *sum;
     }
   }
@@ -321,7 +315,7 @@ Scaled mixture_upper_tail(double df, double x, double lambda) {
   const double a = 0.5 * df;
   if (weights_are_narrow(df, lambda)) {
     if (const std::optional<Scaled> sum =
-            narrow_weights_upper_tail(a, x, lambda)) {
+            narrow_weights_upper_tail(df, x, lambda)) {
       return *sum;
     }
   }
