@@ -117,21 +117,19 @@ WalkState rescaled(WalkState s, std::int64_t multiplier_exponent,
   return s;
 }
 
-// Both runs a step on, their two factors from one two-lane division:
-// each lane rounds as the run's own step would.
+// Both stretches a step on, their two factors from one two-lane
+// division: each lane rounds as the run's own step would.
 template <int kStep, bool kTracks>
-void step_together(PoissonTermRun& first, PoissonTermRun& second) {
+void step_together(RunStretch& first, RunStretch& second) {
   const Doubles<2> dividends =
-      kStep > 0
-          ? Doubles<2>{first.step_up_dividend(), second.step_up_dividend()}
-          : Doubles<2>{first.step_down_dividend(), second.step_down_dividend()};
+      kStep > 0 ? Doubles<2>{first.up_dividend(), second.up_dividend()}
+                : Doubles<2>{first.down_dividend(), second.down_dividend()};
   const Doubles<2> divisors =
-      kStep > 0
-          ? Doubles<2>{first.step_up_divisor(), second.step_up_divisor()}
-          : Doubles<2>{first.step_down_divisor(), second.step_down_divisor()};
+      kStep > 0 ? Doubles<2>{first.up_divisor(), second.up_divisor()}
+                : Doubles<2>{first.down_divisor(), second.down_divisor()};
   const Doubles<2> factors = dividends / divisors;
-  first.step_as<kTracks>(factors[0], kStep);
-  second.step_as<kTracks>(factors[1], kStep);
+  first.step<kTracks>(factors[0], kStep);
+  second.step<kTracks>(factors[1], kStep);
 }
 
 // Terms until the rest is negligible, or through index 0 going down. The
@@ -139,6 +137,9 @@ void step_together(PoissonTermRun& first, PoissonTermRun& second) {
 // the walk's terms lie below the smallest subnormal of a scale that its
 // first term set, and so far below the sum of the tail. kTracks: whether
 // a run tracks the bits its shapes drop (PoissonTermRun::may_drop_bits).
+// The inner loop steps both runs' stretches, in registers, until one of
+// them must anchor or rescale or a sum grows large; only then do the runs
+// and the scales change.
 template <int kStep, Order kOrder, bool kTracks>
 Scaled walk_runs(PoissonTermRun multiplier, PoissonTermRun added,
                  Scaled start) {
@@ -148,34 +149,46 @@ Scaled walk_runs(PoissonTermRun multiplier, PoissonTermRun added,
       start.mantissa > 0.0 ? start.exponent : added.exponent();
   s.sum_exponent = multiplier.exponent() + s.accumulated_exponent;
   s = rescaled(s, multiplier.exponent(), added.exponent());
-  for (std::int64_t taken = 0;; ++taken) {
-    const double r = scaled_by(added.mantissa_as<kTracks>(), s.added_factor);
-    if (kOrder == Order::including) s.accumulated.add(r);
-    const double term =
-        scaled_by(multiplier.mantissa_as<kTracks>() * s.accumulated.value(),
-                  s.term_factor);
-    if (kOrder == Order::excluding) s.accumulated.add(r);
-    s.sum.add(term);
-    if (std::isnan(s.sum.sum) || taken > kMostTerms) {
-      return {std::numeric_limits<double>::quiet_NaN(), 0};
-    }
-    if (taken > 0) {
-      if (s.previous > 0.0) {
-        if (rest_is_negligible(s.previous, term, s.sum.sum)) break;
-      } else if (term == 0.0) {
+  std::int64_t taken = 0;
+  for (;;) {
+    RunStretch m = multiplier.stretch();
+    RunStretch r = added.stretch();
+    for (;;) {
+      const double added_term =
+          scaled_by(r.mantissa<kTracks>(), s.added_factor);
+      if (kOrder == Order::including) s.accumulated.add(added_term);
+      const double term = scaled_by(
+          m.mantissa<kTracks>() * s.accumulated.value(), s.term_factor);
+      if (kOrder == Order::excluding) s.accumulated.add(added_term);
+      s.sum.add(term);
+      if (std::isnan(s.sum.sum) || taken > kMostTerms) {
+        return {std::numeric_limits<double>::quiet_NaN(), 0};
+      }
+      if (taken > 0) {
+        const bool rest_negligible =
+            s.previous > 0.0 ? rest_is_negligible(s.previous, term, s.sum.sum)
+                             : term == 0.0;
+        if (rest_negligible) return {s.sum.value(), s.sum_exponent};
+      }
+      if (kStep < 0 && m.index() == 0.0) {
+        return {s.sum.value(), s.sum_exponent};
+      }
+      s.previous = term;
+      ++taken;
+      step_together<kStep, kTracks>(m, r);
+      if (m.ended() || r.ended() || s.accumulated.sum > 0x1p500 ||
+          s.sum.sum > 0x1p500) {
         break;
       }
     }
-    if (kStep < 0 && multiplier.index() == 0) break;
-    s.previous = term;
-    step_together<kStep, kTracks>(multiplier, added);
+    multiplier.resume(m);
+    added.resume(r);
     if (multiplier.exponent() != s.multiplier_exponent ||
         added.exponent() != s.added_exponent || s.accumulated.sum > 0x1p500 ||
         s.sum.sum > 0x1p500) {
       s = rescaled(s, multiplier.exponent(), added.exponent());
     }
   }
-  return {s.sum.value(), s.sum_exponent};
 }
 
 template <int kStep, Order kOrder>

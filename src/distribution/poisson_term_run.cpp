@@ -23,6 +23,30 @@ void PoissonTermRun::anchor() {
   drift_ = 0.0;
 }
 
+void PoissonTermRun::step(int direction) {
+  RunStretch s = stretch();
+  const double factor = direction > 0 ? s.up_dividend() / s.up_divisor()
+                                      : s.down_dividend() / s.down_divisor();
+  if (may_drop_bits_) {
+    s.step<true>(factor, direction);
+  } else {
+    s.step<false>(factor, direction);
+  }
+  resume(s);
+}
+
+void PoissonTermRun::resume(const RunStretch& s) {
+  term_.mantissa = s.mantissa_;
+  n_ = static_cast<std::int64_t>(s.index_);
+  drift_ = s.drift_;
+  steps_since_anchor_ = kStepsBetweenAnchors - s.steps_left_;
+  if (steps_since_anchor_ == kStepsBetweenAnchors) {
+    anchor();
+  } else if (!within_half_range(term_.mantissa)) {
+    rescale();
+  }
+}
+
 // A mantissa that a step took beyond the double range (0 or inf: a ratio
 // below 2^-500 or above 2^500, which only subnormal or tiny means and
 // shapes give) is formed afresh from its logarithm instead.

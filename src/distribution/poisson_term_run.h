@@ -28,6 +28,75 @@
 
 namespace kelvaro::distribution {
 
+// A run between two anchors as plain values, which a loop that steps it
+// keeps in registers: its mantissa, n as a double (exact: b + n stays
+// below 2^43), the drift and the steps left before the next anchor. A
+// step divides the ratio's dividend by its divisor (two runs that step
+// together divide in the two lanes of one division) and takes the
+// quotient. kTracks: whether the run tracks the bits its shapes drop
+// (PoissonTermRun::may_drop_bits); the loops take it at compile time, so
+// that runs with whole or half-whole offsets, the Poisson weights and
+// most gamma densities, pay nothing for it.
+class RunStretch {
+ public:
+  RunStretch(double offset, double given_mean, double mantissa, double index,
+             double drift, int steps_left)
+      : offset_(offset),
+        given_(given_mean),
+        mantissa_(mantissa),
+        index_(index),
+        drift_(drift),
+        steps_left_(steps_left) {}
+
+  double up_dividend() const { return given_; }
+  double up_divisor() const { return 2.0 * (offset_ + (index_ + 1.0)); }
+  double down_dividend() const { return 2.0 * (offset_ + index_); }
+  double down_divisor() const { return given_; }
+
+  template <bool kTracks>
+  void step(double factor, int direction) {
+    mantissa_ *= factor;
+    if (kTracks) track_dropped_part(direction);
+    index_ += direction;
+    --steps_left_;
+  }
+  template <bool kTracks>
+  double mantissa() const {
+    if (!kTracks) return mantissa_;
+    return mantissa_ + mantissa_ * drift_;
+  }
+  double index() const { return index_; }
+  // Whether the run must anchor or rescale before its next step.
+  bool ended() const {
+    return steps_left_ == 0 || !within_half_range(mantissa_);
+  }
+
+ private:
+  friend class PoissonTermRun;
+
+  // The ratio's relative error from the shape b + k it was formed at,
+  // k = n + 1 up and n down: the exact ratio is the rounded one times
+  // 1 - d/(b + k) up and 1 + d/(b + k) down, d the dropped part (where d
+  // is not 0, b + k >= 1). The division is off the loop's chain: only the
+  // mantissa the run gives reads the drift.
+  void track_dropped_part(int direction) {
+    const double k = direction > 0 ? index_ + 1.0 : index_;
+    const DoubleDouble shape = double_double::two_sum(offset_, k);
+    if (shape.lo == 0.0) return;
+    const double relative = shape.lo / shape.hi;
+    drift_ += direction > 0 ? -relative : relative;
+  }
+
+  double offset_;
+  double given_;
+  double mantissa_;
+  double index_;
+  // The relative error the steps since the anchor have gathered, where
+  // the run tracks dropped bits.
+  double drift_;
+  int steps_left_;
+};
+
 class PoissonTermRun {
  public:
   static constexpr int kStepsBetweenAnchors = 64;
@@ -35,76 +104,34 @@ class PoissonTermRun {
   // The run at n; b + n >= -1 (b + n = -1 is the zero term).
   PoissonTermRun(double offset, double given_mean, std::int64_t n);
 
-  void step_up() { step(step_up_dividend() / step_up_divisor(), +1); }
-  void step_down() { step(step_down_dividend() / step_down_divisor(), -1); }
-
-  // A step's factor as its dividend and divisor, so that two runs that
-  // step together divide in the two lanes of one division; step then
-  // takes the quotient, with the bits of step_up or step_down.
-  double step_up_dividend() const { return given_; }
-  double step_up_divisor() const {
-    return 2.0 * (offset_ + static_cast<double>(n_ + 1));
-  }
-  double step_down_dividend() const {
-    return 2.0 * (offset_ + static_cast<double>(n_));
-  }
-  double step_down_divisor() const { return given_; }
-  void step(double factor, int direction) {
-    if (may_drop_bits_) {
-      step_as<true>(factor, direction);
-    } else {
-      step_as<false>(factor, direction);
-    }
-  }
+  void step_up() { step(+1); }
+  void step_down() { step(-1); }
 
   // Whether b has bits that b + n may drop (any below 2^-9, as b + n
-  // stays below 2^43): only then does the run track them. The sums'
-  // loops take step_as and mantissa_as with this known, so that runs with
-  // whole or half-whole offsets, the Poisson weights and most gamma
-  // densities, pay nothing for it.
+  // stays below 2^43): only then does the run track them.
   bool may_drop_bits() const { return may_drop_bits_; }
-  template <bool kTracks>
-  void step_as(double factor, int direction) {
-    term_.mantissa *= factor;
-    if (kTracks) track_dropped_part(direction);
-    n_ += direction;
-    after_step();
+
+  // The run from here to its next anchor, and back: resume takes the
+  // stretch's steps and anchors or rescales where it ended.
+  RunStretch stretch() const {
+    return {offset_,        given_,
+            term_.mantissa, static_cast<double>(n_),
+            drift_,         kStepsBetweenAnchors - steps_since_anchor_};
   }
-  template <bool kTracks>
-  double mantissa_as() const {
-    if (!kTracks) return term_.mantissa;
-    return term_.mantissa + term_.mantissa * drift_;
-  }
+  void resume(const RunStretch& s);
 
   std::int64_t index() const { return n_; }
   double mean() const { return mean_.mu(); }
   double mantissa() const {
-    return may_drop_bits_ ? mantissa_as<true>() : mantissa_as<false>();
+    const RunStretch s = stretch();
+    return may_drop_bits_ ? s.mantissa<true>() : s.mantissa<false>();
   }
   std::int64_t exponent() const { return term_.exponent; }
 
  private:
-  // The ratio's relative error from the shape b + k it was formed at,
-  // k = n + 1 up and n down: the exact ratio is the rounded one times
-  // 1 - d/(b + k) up and 1 + d/(b + k) down, d the dropped part (where d
-  // is not 0, b + k >= 1). The division is off the loop's chain: only the
-  // mantissa the run gives reads the drift.
-  void track_dropped_part(int direction) {
-    const double k = static_cast<double>(direction > 0 ? n_ + 1 : n_);
-    const DoubleDouble shape = double_double::two_sum(offset_, k);
-    if (shape.lo == 0.0) return;
-    const double relative = shape.lo / shape.hi;
-    drift_ += direction > 0 ? -relative : relative;
-  }
+  void step(int direction);
   void anchor();
   void rescale();
-  void after_step() {
-    if (++steps_since_anchor_ == kStepsBetweenAnchors) {
-      anchor();
-    } else if (!within_half_range(term_.mantissa)) {
-      rescale();
-    }
-  }
 
   double offset_;
   double given_;
@@ -113,8 +140,6 @@ class PoissonTermRun {
   int steps_since_anchor_ = 0;
   Scaled term_{};
   bool may_drop_bits_;
-  // The relative error the steps since the anchor have gathered, where
-  // the run tracks dropped bits.
   double drift_ = 0.0;
 };
 

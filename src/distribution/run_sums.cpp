@@ -6,38 +6,55 @@
 
 namespace kelvaro::distribution {
 
+namespace {
+
 // In the binary scale of the first term, the largest: the sum stays
 // within a few thousand times it, and later terms come in by a power of
-// two that changes only where the run's exponent does.
-RunSum sum_falling_run(PoissonTermRun run, int step, std::int64_t last) {
+// two that changes only where the run's exponent does. The inner loop
+// steps the run's stretch, in registers, until it must anchor or
+// rescale.
+template <bool kTracks>
+RunSum sum_run(PoissonTermRun run, int step, std::int64_t last) {
   const std::int64_t exponent = run.exponent();
-  std::int64_t run_exponent = exponent;
+  const double last_index = static_cast<double>(last);
   double factor = 1.0;
   CompensatedSum total;
   double previous = run.mantissa();
   total.add(previous);
-  for (;;) {
-    if (step < 0 && run.index() == last) {
-      return {{total.value(), exponent}, true};
-    }
-    if (step < 0) {
-      run.step_down();
-    } else {
-      run.step_up();
-    }
-    if (run.exponent() != run_exponent) {
-      run_exponent = run.exponent();
-      factor = shifted(1.0, run_exponent - exponent);
-    }
-    const double term = run.mantissa() * factor;
+  // Whether the sum ends at term; a NaN never compares as falling, and
+  // ends it too instead of walking on.
+  const auto ends_at = [&](double term) {
     total.add(term);
-    // A NaN never compares as falling: give it back instead of walking on.
-    if (std::isnan(total.sum)) return {{total.sum, exponent}, false};
-    if (rest_is_negligible(previous, term, total.sum)) {
-      return {{total.value(), exponent}, false};
-    }
+    if (std::isnan(total.sum)) return true;
+    if (rest_is_negligible(previous, term, total.sum)) return true;
     previous = term;
+    return false;
+  };
+  const auto result = [&](bool reached_last) {
+    return RunSum{{std::isnan(total.sum) ? total.sum : total.value(), exponent},
+                  reached_last};
+  };
+  for (;;) {
+    RunStretch s = run.stretch();
+    for (;;) {
+      if (step < 0 && s.index() == last_index) return result(true);
+      s.step<kTracks>(step < 0 ? s.down_dividend() / s.down_divisor()
+                               : s.up_dividend() / s.up_divisor(),
+                      step);
+      if (s.ended()) break;
+      if (ends_at(s.mantissa<kTracks>() * factor)) return result(false);
+    }
+    run.resume(s);
+    factor = shifted(1.0, run.exponent() - exponent);
+    if (ends_at(run.mantissa() * factor)) return result(false);
   }
+}
+
+}  // namespace
+
+RunSum sum_falling_run(PoissonTermRun run, int step, std::int64_t last) {
+  if (run.may_drop_bits()) return sum_run<true>(run, step, last);
+  return sum_run<false>(run, step, last);
 }
 
 RunSum sum_falling_run(double offset, double given_mean, std::int64_t first,
