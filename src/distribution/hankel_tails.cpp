@@ -6,7 +6,9 @@
 
 #include "compensated_sum.h"
 #include "double_double.h"
+#include "exponential.h"
 #include "log_double_double.h"
+#include "logarithm.h"
 #include "small_shape_tail.h"
 
 namespace kelvaro::distribution {
@@ -36,8 +38,11 @@ namespace kelvaro::distribution {
 // The tail on beta's side (Q for beta >= 0, F below) is formed directly,
 // with E from beta^2 in two doubles, so that it keeps its digits however
 // far below the smallest double it lies; the other tail, at least about
-// 0.4, is 1 minus it, formed by the caller. Measured against mpmath
-// (tests/distribution/): within 4e-16 relative.
+// 0.4, is 1 minus it, formed by the caller. About sqrt(lambda) the inner
+// sums of all orders but the first two follow from a recurrence in the
+// order (recurred_bessel_series), so that a tail costs two inner sums
+// instead of one an order. Measured against mpmath (tests/distribution/):
+// within 5.3e-16 relative on the references.
 namespace {
 
 constexpr double kSmallestLambda = 100.0;
@@ -62,10 +67,15 @@ class Moments {
   Moments(double t, double t_squared, double c, bool upper)
       : inverse_c_squared_(1.0 / (c * c)),
         ratio_(upper ? t / c : -t / c),
-        power_((upper ? kInverseSqrtTwoPi : -kInverseSqrtTwoPi) / c) {
+        first_power_((upper ? kInverseSqrtTwoPi : -kInverseSqrtTwoPi) / c),
+        power_(first_power_) {
     q_[0] = half_scaled_complement(t_squared);
     q_[1] = power_;
   }
+
+  double inverse_c_squared() const { return inverse_c_squared_; }
+  double ratio() const { return ratio_; }
+  double first_power() const { return first_power_; }
 
   double operator[](int j) {
     for (; count_ <= j; ++count_) {
@@ -78,6 +88,7 @@ class Moments {
  private:
   double inverse_c_squared_;
   double ratio_;
+  double first_power_;
   double power_;
   int count_ = 2;
   std::array<double, kMostPowerTerms> q_{};
@@ -95,37 +106,157 @@ class SeriesEnd {
   int small_ = 0;
 };
 
-// sum_k (-1)^k a_k(nu) Z^-k sum_j binom(m - k, j) q_j in one compensated
-// sum, Z = lambda about sqrt(lambda) and sqrt(lambda x) about sqrt(x):
-// each inner series ends where its terms are negligible against the
-// whole, and the outer one after two orders k in a row that add nothing
-// that counts. NaN where a series does not end in time.
+// std::fmax is a library call where NaN rules are kept.
+double larger(double a, double b) { return a > b ? a : b; }
+
+// One order's inner sum S_p = sum_j binom(p, j) v_j over the moments v_j,
+// compensated, until two terms in a row are below 2^-60 of it or of
+// against (an order whose share of the whole is small need not hold its
+// own digits), with a bound on its error: the sum's rounding and the two
+// last terms, which bound the rest of the series where it is cut off.
+// NaN where it would not end within the moments formed.
+struct OrderSum {
+  double value;
+  double error;
+};
+
+template <class MomentsOfV>
+OrderSum power_sum(double p, MomentsOfV& moments, double against) {
+  CompensatedSum sum;
+  SeriesEnd end;
+  double coefficient = 1.0;
+  double previous = 0.0;
+  for (int j = 0; j < kMostPowerTerms; ++j) {
+    const double term = coefficient * moments[j];
+    sum.add(term);
+    if (end.reached(term, larger(std::fabs(sum.sum), against))) {
+      const double value = sum.value();
+      return {value, 0x1p-53 * std::fabs(value) + std::fabs(term) +
+                         std::fabs(previous)};
+    }
+    previous = term;
+    coefficient *= (p - j) / (j + 1);
+  }
+  return {std::nan(""), 0.0};
+}
+
+// Hankel's coefficients (-1)^k a_k(nu) Z^-k for k = 0, 1, ..., as far as
+// they are asked for.
+class BesselCoefficients {
+ public:
+  BesselCoefficients(double nu, double bessel_scale)
+      : four_nu_squared_(4.0 * nu * nu), bessel_scale_(bessel_scale) {}
+
+  double operator[](int k) {
+    for (; count_ <= k; ++count_) {
+      const double odd = 2.0 * count_ - 1.0;
+      b_[count_] = b_[count_ - 1] * -(four_nu_squared_ - odd * odd) /
+                   (8.0 * count_ * bessel_scale_);
+    }
+    return b_[k];
+  }
+
+ private:
+  double four_nu_squared_;
+  double bessel_scale_;
+  int count_ = 1;
+  std::array<double, kMostBesselTerms + 2> b_{1.0};
+};
+
+// sum_k (-1)^k a_k(nu) Z^-k S_(m - k), Z = sqrt(lambda x) about sqrt(x):
+// each inner sum ends where its terms are negligible against the whole,
+// and the outer one after two orders k in a row that add nothing that
+// counts. NaN where a series does not end in time.
 template <class MomentsOfV>
 double bessel_series(double df, double bessel_scale, MomentsOfV& moments) {
   const double nu = 0.5 * df - 1.0;
-  const double four_nu_squared = 4.0 * nu * nu;
   const double m = nu + 0.5;
+  BesselCoefficients bessel(nu, bessel_scale);
   CompensatedSum sum;
   SeriesEnd orders_end;
-  double bessel = 1.0;
   for (int k = 0; k < kMostBesselTerms; ++k) {
-    if (k > 0) {
-      const double odd = 2.0 * k - 1.0;
-      bessel *= -(four_nu_squared - odd * odd) / (8.0 * k * bessel_scale);
-    }
-    const double p = m - k;
-    double coefficient = bessel;
+    const double b = bessel[k];
     double order = 0.0;
-    SeriesEnd terms_end;
-    for (int j = 0;; ++j) {
-      if (j == kMostPowerTerms) return std::nan("");
-      const double term = coefficient * moments[j];
-      sum.add(term);
-      order += term;
-      if (terms_end.reached(term, sum.sum)) break;
-      coefficient *= (p - j) / (j + 1);
+    if (b != 0.0) {
+      const double against = k == 0 ? 0.0 : std::fabs(sum.sum / b);
+      order = b * power_sum(m - k, moments, against).value;
     }
+    sum.add(order);
+    if (std::isnan(sum.sum)) return sum.sum;
     if (orders_end.reached(order, sum.sum)) return sum.value();
+  }
+  return std::nan("");
+}
+
+// About sqrt(lambda), the inner sums T_k = S_(m - k) of the orders follow
+// one another: with binom(p, j) = binom(p - 1, j) + binom(p - 1, j - 1),
+// j binom(p - 1, j) = (p - 1) binom(p - 2, j - 1) and the moments'
+// recurrence q_j = (j - 1) q_(j-2) / c^2 + r_1 rho^(j-1),
+//   T_k = T_(k+1) + (m - k - 1) T_(k+2) / c^2 + r_1 (1 + rho)^(m - k - 1),
+// an identity of the series term by term (with the moments' own rounded
+// 1/c^2, rho and r_1). T_0 and T_1 are summed (each order to 2^-60 of
+// the whole, as the other form's orders are), and each later T_(k+2)
+// solved from the two before it where that is accurate enough: solving
+// divides the errors of T_k and T_(k+1), and the roundings of a
+// difference that mostly cancels, by (m - k - 1)/c^2, so the walk keeps
+// a bound on each T's absolute error (a summed T's from power_sum; in a
+// solved T, the power within 2^-50 of itself, and the difference T_k - T_(k+1),
+// the subtraction and the division each a rounding) and takes
+// the solved T only where its coefficient times that bound is below
+// 2^-57 of the sum, a sixteenth of an ulp; elsewhere the order is summed
+// too. Where the orders fall fast (nu^2 well below
+// lambda, the common case) only T_0 and T_1 are summed. The power
+// (1 + rho)^(m - k - 1) comes from our own exponential and logarithm.
+// NaN where the orders do not fall within kMostBesselTerms or a sum does
+// not end.
+double recurred_bessel_series(double df, double lambda, Moments& moments) {
+  const double nu = 0.5 * df - 1.0;
+  const double m = nu + 0.5;
+  BesselCoefficients bessel(nu, lambda);
+  const double one_plus_rho = 1.0 + moments.ratio();
+  double power = exponential((m - 1.0) * logarithm(one_plus_rho));
+  const OrderSum zeroth = power_sum(m, moments, 0.0);
+  const OrderSum first =
+      power_sum(m - 1.0, moments, std::fabs(zeroth.value / bessel[1]));
+  double lower = zeroth.value;
+  double upper = first.value;
+  double lower_error = zeroth.error;
+  double upper_error = first.error;
+  CompensatedSum sum;
+  sum.add(lower);
+  const double first_order = bessel[1] * upper;
+  sum.add(first_order);
+  SeriesEnd orders_end;
+  orders_end.reached(first_order, sum.sum);
+  for (int k = 0; k + 2 < kMostBesselTerms; ++k) {
+    const double b = bessel[k + 2];
+    double order = 0.0;
+    if (b != 0.0) {
+      const double inhomogeneous = moments.first_power() * power;
+      const double solving = (m - k - 1.0) * moments.inverse_c_squared();
+      const double difference = lower - upper;
+      double next = (difference - inhomogeneous) / solving;
+      double next_error =
+          (lower_error + upper_error + 0x1p-53 * std::fabs(difference) +
+           0x1p-50 * std::fabs(inhomogeneous)) /
+              std::fabs(solving) +
+          0x1p-52 * std::fabs(next);
+      if (!(std::fabs(b) * next_error <= 0x1p-57 * std::fabs(sum.sum))) {
+        const OrderSum summed =
+            power_sum(m - k - 2.0, moments, std::fabs(sum.sum / b));
+        next = summed.value;
+        next_error = summed.error;
+      }
+      lower = upper;
+      lower_error = upper_error;
+      upper = next;
+      upper_error = next_error;
+      order = b * next;
+    }
+    sum.add(order);
+    if (std::isnan(sum.sum)) return sum.sum;
+    if (orders_end.reached(order, sum.sum)) return sum.value();
+    power /= one_plus_rho;
   }
   return std::nan("");
 }
@@ -187,7 +318,7 @@ std::optional<Expanded> about_root_lambda(double df, double lambda, double c,
     return std::nullopt;
   }
   Moments moments(t, t_squared, c, direct_upper);
-  return Expanded{{0.0, 0.0}, bessel_series(df, lambda, moments)};
+  return Expanded{{0.0, 0.0}, recurred_bessel_series(df, lambda, moments)};
 }
 
 // About sqrt(x): with s = sqrt(x) + w, the factors (s/c)^m (c s)^-k are

@@ -16,7 +16,7 @@ namespace kelvaro::distribution {
 namespace {
 
 // The expansion on the tail it forms directly, the one on beta's side
-// (the smaller): within 4.4e-16 of mpmath on the references.
+// (the smaller): within 5.3e-16 of mpmath on the references.
 std::optional<ExpandedTail> expanded(const Point& p) {
   const std::optional<ExpandedTail> tail = hankel_tail(p.df, p.x, p.lambda);
   if (tail) {
