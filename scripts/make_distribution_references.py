@@ -265,7 +265,7 @@ def wide_points():
 
 
 # Where the tails come from Hankel's expansion integrated term by term
-# (lambda >= 100, |sqrt(x) - sqrt(lambda)| up to sqrt(lambda)/4 and
+# (lambda >= 80, |sqrt(x) - sqrt(lambda)| up to sqrt(lambda)/4 and
 # |(df - 1)/2| times it up to sqrt(lambda)/2) and just beyond its limits.
 def expansion_points():
     generator = random.Random(37)
@@ -281,6 +281,18 @@ def expansion_points():
     for beta in (-2.5, 2.5):
         yield ((10 + beta) ** 2, 3.5, 100.0)
         yield ((10 + beta) ** 2, 1 + 10 / abs(beta), 100.0)
+
+
+# The expansion about sqrt(lambda) below lambda = 100, down to 80, where
+# its inner series only just fall below 2^-60 within their limit.
+def low_expansion_points():
+    generator = random.Random(43)
+    for _ in range(24):
+        lam = generator.uniform(80, 100)
+        c = lam ** 0.5
+        df = 10 ** generator.uniform(-3, math.log10(c / 2 + 1))
+        x = (c + c / 4 * generator.uniform(-1, 1)) ** 2
+        yield (float('%.6g' % x), float('%.6g' % df), float('%.6g' % lam))
 
 
 # The far tails, where the expansion is taken about sqrt(x) instead
@@ -333,7 +345,7 @@ SETS = {'grid': grid_points, 'zero_df': zero_df_points,
         'shapes': shape_points, 'large': large_points,
         'wide': wide_points, 'expansion': expansion_points,
         'far': far_points, 'large_shapes': large_shape_points,
-        'random': random_points}
+        'random': random_points, 'low_expansion': low_expansion_points}
 
 
 def probability_text(log_value):

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "compensated_sum.h"
 #include "double_double.h"
@@ -29,9 +30,12 @@ namespace kelvaro::distribution {
 // taken out, g_j = G_j/E are moderate numbers that only grow with j.
 //
 // Both series are asymptotic: the inner one in (j/lambda)^(j/2) and
-// (|beta|/c)^j, the outer one in (nu^2/(2 lambda))^k/k!. The limits below
-// keep both below 2^-60 of their sums within 64 and 40 terms, and the
-// region v < -c where (1 + v/c)^p has no series below e^-46 of the tail.
+// (|beta|/c)^j, its smallest term about e^(-lambda/2) near j = lambda,
+// the outer one in (nu^2/(2 lambda))^k/k!. The limits below keep both
+// below 2^-60 of their sums within 112 terms (64 about sqrt(x)) and 40,
+// where they do not the expansion declines (about a tenth of the points
+// with lambda from 80 to 90), and the region v < -c where (1 + v/c)^p
+// has no series below e^-37 of the tail.
 // The inner sum's terms add up to about (1 + |beta|/c)^|m| where it is
 // about (1 - |beta|/c)^|m| (the algebraic factor across the tail): with
 // |m beta| <= c/2 it loses at most a factor e to cancellation.
@@ -45,9 +49,10 @@ namespace kelvaro::distribution {
 // within 5.3e-16 relative on the references.
 namespace {
 
-constexpr double kSmallestLambda = 100.0;
+constexpr double kSmallestLambda = 80.0;
 constexpr int kMostBesselTerms = 40;
 constexpr int kMostPowerTerms = 64;
+constexpr int kMostRootLambdaTerms = 112;
 constexpr double kNegligible = 0x1p-60;
 // 1/sqrt(2 pi), rounded.
 constexpr double kInverseSqrtTwoPi = 0.3989422804014327;
@@ -64,6 +69,8 @@ DoubleDouble square_root(double a) {
 // series ask for them.
 class Moments {
  public:
+  static constexpr int kCount = kMostRootLambdaTerms;
+
   Moments(double t, double t_squared, double c, bool upper)
       : inverse_c_squared_(1.0 / (c * c)),
         ratio_(upper ? t / c : -t / c),
@@ -91,7 +98,7 @@ class Moments {
   double first_power_;
   double power_;
   int count_ = 2;
-  std::array<double, kMostPowerTerms> q_{};
+  std::array<double, kMostRootLambdaTerms> q_{};
 };
 
 // A series ends after two terms in a row below 2^-60 of the whole sum.
@@ -114,30 +121,81 @@ double larger(double a, double b) { return a > b ? a : b; }
 // against (an order whose share of the whole is small need not hold its
 // own digits), with a bound on its error: the sum's rounding and the two
 // last terms, which bound the rest of the series where it is cut off.
-// NaN where it would not end within the moments formed.
 struct OrderSum {
   double value;
   double error;
 };
 
+class OrderSummation {
+ public:
+  // Adds term to a sum that has not ended; whether it now has.
+  bool add(double term, double against) {
+    sum_.add(term);
+    ended_ = end_.reached(term, larger(std::fabs(sum_.sum), against));
+    previous_ = last_;
+    last_ = term;
+    return ended_;
+  }
+  bool ended() const { return ended_; }
+  double running() const { return sum_.sum; }
+  OrderSum result() const {
+    const double value = sum_.value();
+    return {value, 0x1p-53 * std::fabs(value) + std::fabs(last_) +
+                       std::fabs(previous_)};
+  }
+
+ private:
+  CompensatedSum sum_;
+  SeriesEnd end_;
+  double last_ = 0.0;
+  double previous_ = 0.0;
+  bool ended_ = false;
+};
+
+constexpr OrderSum kUnended{std::numeric_limits<double>::quiet_NaN(), 0.0};
+
+// S_p; NaN where it would not end within the moments formed.
 template <class MomentsOfV>
 OrderSum power_sum(double p, MomentsOfV& moments, double against) {
-  CompensatedSum sum;
-  SeriesEnd end;
+  OrderSummation sum;
   double coefficient = 1.0;
-  double previous = 0.0;
-  for (int j = 0; j < kMostPowerTerms; ++j) {
-    const double term = coefficient * moments[j];
-    sum.add(term);
-    if (end.reached(term, larger(std::fabs(sum.sum), against))) {
-      const double value = sum.value();
-      return {value, 0x1p-53 * std::fabs(value) + std::fabs(term) +
-                         std::fabs(previous)};
-    }
-    previous = term;
+  for (int j = 0; j < MomentsOfV::kCount; ++j) {
+    if (sum.add(coefficient * moments[j], against)) return sum.result();
     coefficient *= (p - j) / (j + 1);
   }
-  return {std::nan(""), 0.0};
+  return kUnended;
+}
+
+// S_m and S_(m-1) in one pass over the moments, S_(m-1) negligible
+// against S_m / first_coefficient, its weight in the whole. (The
+// identity S_m = sum_j binom(m - 1, j) (v_j + v_(j+1)) would save a
+// division a term, but its terms fall a factor j slower.)
+struct FirstOrders {
+  OrderSum zeroth;
+  OrderSum first;
+};
+
+template <class MomentsOfV>
+FirstOrders first_power_sums(double m, MomentsOfV& moments,
+                             double first_coefficient) {
+  OrderSummation zeroth;
+  OrderSummation first;
+  double zeroth_coefficient = 1.0;
+  double first_coefficient_j = 1.0;
+  for (int j = 0; j < MomentsOfV::kCount; ++j) {
+    const double moment = moments[j];
+    if (!zeroth.ended()) zeroth.add(zeroth_coefficient * moment, 0.0);
+    if (!first.ended()) {
+      first.add(first_coefficient_j * moment,
+                std::fabs(zeroth.running() / first_coefficient));
+    }
+    if (zeroth.ended() && first.ended()) {
+      return {zeroth.result(), first.result()};
+    }
+    zeroth_coefficient *= (m - j) / (j + 1);
+    first_coefficient_j *= (m - 1.0 - j) / (j + 1);
+  }
+  return {kUnended, kUnended};
 }
 
 // Hankel's coefficients (-1)^k a_k(nu) Z^-k for k = 0, 1, ..., as far as
@@ -215,13 +273,11 @@ double recurred_bessel_series(double df, double lambda, Moments& moments) {
   BesselCoefficients bessel(nu, lambda);
   const double one_plus_rho = 1.0 + moments.ratio();
   double power = exponential((m - 1.0) * logarithm(one_plus_rho));
-  const OrderSum zeroth = power_sum(m, moments, 0.0);
-  const OrderSum first =
-      power_sum(m - 1.0, moments, std::fabs(zeroth.value / bessel[1]));
-  double lower = zeroth.value;
-  double upper = first.value;
-  double lower_error = zeroth.error;
-  double upper_error = first.error;
+  const FirstOrders summed = first_power_sums(m, moments, bessel[1]);
+  double lower = summed.zeroth.value;
+  double upper = summed.first.value;
+  double lower_error = summed.zeroth.error;
+  double upper_error = summed.first.error;
   CompensatedSum sum;
   sum.add(lower);
   const double first_order = bessel[1] * upper;
@@ -270,6 +326,8 @@ double recurred_bessel_series(double df, double lambda, Moments& moments) {
 // takes below the smallest subnormal are negligible against H_0.
 class EndpointMoments {
  public:
+  static constexpr int kCount = kMostPowerTerms;
+
   EndpointMoments(double t, double t_squared, double root_x, bool upper) {
     constexpr int kStart = 120;
     double above = 0.0;

@@ -25,13 +25,13 @@ std::optional<ExpandedTail> expanded(const Point& p) {
   return tail;
 }
 
-// About sqrt(lambda): lambda log-uniform in [100, 1e6], df log-uniform
+// About sqrt(lambda): lambda log-uniform in [80, 1e6], df log-uniform
 // from 1e-3 to the expansion's limit (a tenth of them whole or
 // half-whole, where Hankel's series ends), sqrt(x) - sqrt(lambda) uniform
 // within the limit.
 TEST(HankelTails, AgreeWithThePoissonSumsNearRootLambda) {
   const Draw near = [](std::mt19937_64& random, Uniform& unit) {
-    const double lambda = std::pow(10.0, 2.0 + 4.0 * unit(random));
+    const double lambda = 80.0 * std::pow(10.0, 4.1 * unit(random));
     const double c = std::sqrt(lambda);
     double df =
         std::pow(10.0, -3.0 + (std::log10(0.5 * c + 1.0) + 3.0) * unit(random));
@@ -63,7 +63,7 @@ TEST(HankelTails, AgreeWithThePoissonSumsInTheFarTails) {
 TEST(HankelTails, DeclineBeyondTheirLimits) {
   const PrecisionScope precision;
   for (const Point& p : {
-           Point{100.0, 3.5, 99.0},     // lambda below 100, beta = 0
+           Point{80.0, 3.5, 79.0},      // lambda below 80, beta = 0
            Point{1436.41, 3.5, 900.0},  // c/4 < beta = 7.9 < 8
            Point{11025.0, 30.0, 1e4},   // beta = 5 < 8, (df - 1) beta/2 > c/2
            Point{1e4, 102.0, 1e4},      // beta = 0, df - 2 beyond c/2
