@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "erfcx_coefficients.h"
 #include "exponential_minus_one.h"
 #include "log_gamma.h"
 #include "poisson_term.h"
@@ -115,18 +116,29 @@ Scaled small_shape_upper_tail(double twice_a, double x) {
   return series_tail(twice_a, x);
 }
 
-// With a = 1/2 and y = t^2/2, e^y Q(1/2, y) = sqrt(y/pi) h: no exponential
-// where the fraction serves (within 3.6e-16 and three roundings). Below
-// y = 3/4 the series' tail times e^y, both at the same y.
+// With a = 1/2 and y = t^2/2, e^y Q(1/2, y) = erfcx(t/sqrt 2)/2 = g(t).
+// Below t = 8, g from its Taylor polynomial about the midpoint of t's
+// interval of width 1/8 (erfcx_coefficients.h: the rest below 2^-64 of
+// it), in twelve products instead of a fraction up to 182 steps deep:
+// t = sqrt(t^2) and t - t0 (exact but on the first interval) cost under
+// half an ulp, the coefficients' and Horner's roundings about one. Above
+// it, sqrt(y/pi) h, the fraction at most 13 steps deep (within 3.6e-16
+// and three roundings). Measured against mpmath on 2500 random t below
+// 8: within 2.2e-16 (tests/distribution/central_tail_test.cpp).
 double half_scaled_complement(double t_squared) {
   if (t_squared == 0.0) return 0.5;
-  const double y = 0.5 * t_squared;
-  if (y >= kContinuedFractionFrom) {
-    return 0.5 * std::sqrt(y) * kInverseRootPi * legendre_fraction(0.5, y);
+  if (t_squared < 64.0) {
+    using namespace erfcx_taylor;
+    const double t = std::sqrt(t_squared);
+    const int interval = static_cast<int>(t * kIntervalsPerUnit);
+    const double* a = kCoefficients[interval];
+    const double u = t - (interval + 0.5) / kIntervalsPerUnit;
+    double g = a[kDegree];
+    for (int n = kDegree - 1; n >= 0; --n) g = g * u + a[n];
+    return g;
   }
-  const Scaled tail = series_tail(1.0, t_squared);
-  const Scaled growth = scaled_from_log({y, 0.0});
-  return 0.5 * double_of_scaled(product(tail, growth));
+  const double y = 0.5 * t_squared;
+  return 0.5 * std::sqrt(y) * kInverseRootPi * legendre_fraction(0.5, y);
 }
 
 }  // namespace kelvaro::distribution
