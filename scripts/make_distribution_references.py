@@ -295,6 +295,19 @@ def low_expansion_points():
         yield (float('%.6g' % x), float('%.6g' % df), float('%.6g' % lam))
 
 
+# The expansion about sqrt(lambda) with |sqrt(x) - sqrt(lambda)| beyond a
+# quarter of sqrt(lambda), up to half of it and 8, from lambda = 112.
+def wide_beta_points():
+    generator = random.Random(47)
+    for _ in range(24):
+        lam = 112 * 10 ** generator.uniform(0, 1.5)
+        c = lam ** 0.5
+        df = 10 ** generator.uniform(-3, math.log10(c / 2 + 1))
+        reach = min(c / 2, 8) * generator.uniform(0.5, 1)
+        x = (c + reach * generator.choice((-1, 1))) ** 2
+        yield (float('%.6g' % x), float('%.6g' % df), float('%.6g' % lam))
+
+
 # The far tails, where the expansion is taken about sqrt(x) instead
 # (|sqrt(x) - sqrt(lambda)| >= 8, sqrt(lambda x) >= 100), and next to its
 # limits.
@@ -345,7 +358,8 @@ SETS = {'grid': grid_points, 'zero_df': zero_df_points,
         'shapes': shape_points, 'large': large_points,
         'wide': wide_points, 'expansion': expansion_points,
         'far': far_points, 'large_shapes': large_shape_points,
-        'random': random_points, 'low_expansion': low_expansion_points}
+        'random': random_points, 'low_expansion': low_expansion_points,
+        'wide_beta': wide_beta_points}
 
 
 def probability_text(log_value):

@@ -50,6 +50,9 @@ namespace kelvaro::distribution {
 namespace {
 
 constexpr double kSmallestLambda = 80.0;
+constexpr double kWideBetaFromLambda = 112.0;
+// Where |beta| reaches it, the expansion about sqrt(x) serves.
+constexpr double kFarFromT = 8.0;
 constexpr int kMostBesselTerms = 40;
 constexpr int kMostPowerTerms = 64;
 constexpr int kMostRootLambdaTerms = 112;
@@ -363,15 +366,20 @@ struct Expanded {
   double series;
 };
 
-// About sqrt(lambda): lambda >= 100, |df - 1| and |df - 2| at most c/2,
-// |beta| at most c/4 and |m beta| at most c/2.
+// About sqrt(lambda): lambda >= 80, |df - 1| and |df - 2| at most c/2,
+// |beta| at most c/4 (from lambda = 112, where e^(-(c^2 - beta^2)/2)
+// stays below e^-42, c/2 short of the far tails' 8) and |m beta| at most
+// c/2.
 std::optional<Expanded> about_root_lambda(double df, double lambda, double c,
                                           double t, double t_squared,
                                           bool direct_upper) {
   const double quarter = 0.25 * c;
   const double m = std::fabs(0.5 * df - 0.5);
+  const double widest = lambda >= kWideBetaFromLambda
+                            ? std::min(2.0 * quarter, kFarFromT)
+                            : quarter;
   if (!(lambda >= kSmallestLambda && std::fabs(df - 1.0) <= 2.0 * quarter &&
-        std::fabs(df - 2.0) <= 2.0 * quarter && t <= quarter &&
+        std::fabs(df - 2.0) <= 2.0 * quarter && t <= widest &&
         m * t <= 2.0 * quarter)) {
     return std::nullopt;
   }
@@ -395,7 +403,7 @@ std::optional<Expanded> about_root_x(double df, double x, double lambda,
   const double nu = 0.5 * df - 1.0;
   const double m = nu + 0.5;
   const double reach = t * root_x;
-  if (!(z >= 100.0 && nu * nu <= 0.25 * z && t >= 8.0 && reach >= 64.0 &&
+  if (!(z >= 100.0 && nu * nu <= 0.25 * z && t >= kFarFromT && reach >= 64.0 &&
         std::fabs(m) <= 0.125 * reach)) {
     return std::nullopt;
   }

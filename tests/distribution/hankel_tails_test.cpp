@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <random>
@@ -28,7 +29,7 @@ std::optional<ExpandedTail> expanded(const Point& p) {
 // About sqrt(lambda): lambda log-uniform in [80, 1e6], df log-uniform
 // from 1e-3 to the expansion's limit (a tenth of them whole or
 // half-whole, where Hankel's series ends), sqrt(x) - sqrt(lambda) uniform
-// within the limit.
+// within the limit (c/4, or from lambda = 112 c/2 and 8).
 TEST(HankelTails, AgreeWithThePoissonSumsNearRootLambda) {
   const Draw near = [](std::mt19937_64& random, Uniform& unit) {
     const double lambda = 80.0 * std::pow(10.0, 4.1 * unit(random));
@@ -36,7 +37,8 @@ TEST(HankelTails, AgreeWithThePoissonSumsNearRootLambda) {
     double df =
         std::pow(10.0, -3.0 + (std::log10(0.5 * c + 1.0) + 3.0) * unit(random));
     if (unit(random) < 0.1) df = std::floor(2.0 * df) / 2.0;
-    const double beta = 0.25 * c * (2.0 * unit(random) - 1.0);
+    const double reach = lambda >= 112.0 ? std::min(0.5 * c, 8.0) : 0.25 * c;
+    const double beta = reach * (2.0 * unit(random) - 1.0);
     return std::optional<Point>{Point{(c + beta) * (c + beta), df, lambda}};
   };
   EXPECT_GT(compare_with_walks(expanded, near, 2000, 29), 1000);
@@ -63,13 +65,14 @@ TEST(HankelTails, AgreeWithThePoissonSumsInTheFarTails) {
 TEST(HankelTails, DeclineBeyondTheirLimits) {
   const PrecisionScope precision;
   for (const Point& p : {
-           Point{80.0, 3.5, 79.0},      // lambda below 80, beta = 0
-           Point{1436.41, 3.5, 900.0},  // c/4 < beta = 7.9 < 8
-           Point{11025.0, 30.0, 1e4},   // beta = 5 < 8, (df - 1) beta/2 > c/2
-           Point{1e4, 102.0, 1e4},      // beta = 0, df - 2 beyond c/2
-           Point{1e6, 400.0, 100.0},    // nu^2 beyond sqrt(lambda x)/4
-           Point{1e-4, 3.5, 1e4},       // t sqrt(x) below 64
-           Point{0.0, 3.5, 1e4},        // x = 0
+           Point{80.0, 3.5, 79.0},       // lambda below 80, beta = 0
+           Point{169.0, 3.5, 100.0},     // c/4 < beta = 3, lambda below 112
+           Point{468.2896, 3.5, 200.0},  // c/2 < beta = 7.5 < 8
+           Point{11025.0, 30.0, 1e4},    // beta = 5 < 8, (df - 1) beta/2 > c/2
+           Point{1e4, 102.0, 1e4},       // beta = 0, df - 2 beyond c/2
+           Point{1e6, 400.0, 100.0},     // nu^2 beyond sqrt(lambda x)/4
+           Point{1e-4, 3.5, 1e4},        // t sqrt(x) below 64
+           Point{0.0, 3.5, 1e4},         // x = 0
        }) {
     EXPECT_FALSE(hankel_tail(p.df, p.x, p.lambda))
         << "x " << p.x << " df " << p.df << " lambda " << p.lambda;
