@@ -375,9 +375,10 @@ std::optional<Expanded> about_root_lambda(double df, double lambda, double c,
                                           bool direct_upper) {
   const double quarter = 0.25 * c;
   const double m = std::fabs(0.5 * df - 0.5);
-  const double widest = lambda >= kWideBetaFromLambda
-                            ? std::min(2.0 * quarter, kFarFromT)
-                            : quarter;
+  const double widest =
+      lambda >= kWideBetaFromLambda
+          ? std::max(quarter, std::min(2.0 * quarter, kFarFromT))
+          : quarter;
   if (!(lambda >= kSmallestLambda && std::fabs(df - 1.0) <= 2.0 * quarter &&
         std::fabs(df - 2.0) <= 2.0 * quarter && t <= widest &&
         m * t <= 2.0 * quarter)) {
