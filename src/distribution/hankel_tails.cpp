@@ -336,7 +336,8 @@ class EndpointMoments {
     double above = 0.0;
     double current = 1.0;
     for (int j = kStart; j >= 1; --j) {
-      const double below = root_x * (root_x * above + t * current) / j;
+      // root_x / j is off the recurrence's chain, a division is not.
+      const double below = (root_x / j) * (root_x * above + t * current);
       above = current;
       current = below;
       if (j - 1 < kMostPowerTerms) e_[j - 1] = current;
