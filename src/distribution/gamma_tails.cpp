@@ -13,21 +13,22 @@ namespace {
 
 // Where y < a + n the terms g(a + n + k, y) fall by y/(a + n + k + 1) < 1
 // a step.
-Scaled lower_sum(double a, std::int64_t n, double x) {
-  return sum_falling_run(a, x, n, +1, n).sum;
+Scaled lower_sum(double a, std::int64_t n, const HalfMean& half_x) {
+  return sum_falling_run(a, half_x, n, +1, n).sum;
 }
 
 // Where y >= a + n the terms g(a + n - j, y) fall by (a + n - j)/y < 1 a
 // step down, and Q(a0, y) <= g(a0 - 1, y) continues them, so the stopping
 // bound covers it until the run reaches a0 = a - m, 0 < a0 <= 1; a - m is
 // exact (Sterbenz), and for a <= 1 a0 is a itself, given as df.
-Scaled upper_sum(double df, std::int64_t n, double x) {
+Scaled upper_sum(double df, std::int64_t n, const HalfMean& half_x) {
   const double a = 0.5 * df;
   const auto m = a <= 1.0 ? std::int64_t{0}
                           : static_cast<std::int64_t>(std::ceil(a) - 1.0);
   const double twice_a0 = a <= 1.0 ? df : 2.0 * (a - static_cast<double>(m));
+  const double x = half_x.given();
   if (n == 0 && m == 0) return small_shape_upper_tail(twice_a0, x);
-  const RunSum run = sum_falling_run(a, x, n - 1, -1, -m);
+  const RunSum run = sum_falling_run(a, half_x, n - 1, -1, -m);
   if (!run.reached_last) return run.sum;
   ScaledSum total;
   total.add(run.sum);
@@ -55,13 +56,15 @@ Scaled shifted_shape_tail(double df, std::int64_t n, const HalfMean& half_x,
           expanded_shape_tail(df, n, half_x, upper)) {
     return *expanded;
   }
+  // The runs copy half_x: its logarithm, formed here once, serves every
+  // later call with it (the samples of a sampled sum).
+  half_x.log();
   const double a = 0.5 * df;
-  const double x = half_x.given();
   if (half_x.mu() < a + static_cast<double>(n)) {
-    const Scaled lower = lower_sum(a, n, x);
+    const Scaled lower = lower_sum(a, n, half_x);
     return upper ? one_minus(lower) : lower;
   }
-  const Scaled tail = upper_sum(df, n, x);
+  const Scaled tail = upper_sum(df, n, half_x);
   return upper ? tail : one_minus(tail);
 }
 
@@ -71,16 +74,17 @@ Scaled shifted_shape_tail(double df, std::int64_t n, const HalfMean& half_x,
 Scaled central_lower_tail(double df, double x) {
   if (df == 0.0) return {1.0, 0};
   if (0.5 * df <= 1.0) {
-    const Scaled upper = upper_sum(df, 0, x);
+    const HalfMean half_x(x);
+    const Scaled upper = upper_sum(df, 0, half_x);
     return double_of_scaled(upper) <= 0.5 ? one_minus(upper)
-                                          : lower_sum(0.5 * df, 0, x);
+                                          : lower_sum(0.5 * df, 0, half_x);
   }
   return shifted_shape_tail(df, 0, HalfMean(x), false);
 }
 
 Scaled central_upper_tail(double df, double x) {
   if (df == 0.0) return {};
-  if (0.5 * df <= 1.0) return upper_sum(df, 0, x);
+  if (0.5 * df <= 1.0) return upper_sum(df, 0, HalfMean(x));
   return shifted_shape_tail(df, 0, HalfMean(x), true);
 }
 

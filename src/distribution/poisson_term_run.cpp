@@ -6,10 +6,11 @@
 
 namespace kelvaro::distribution {
 
-PoissonTermRun::PoissonTermRun(double offset, double given_mean, std::int64_t n)
+PoissonTermRun::PoissonTermRun(double offset, const HalfMean& mean,
+                               std::int64_t n)
     : offset_(offset),
-      given_(given_mean),
-      mean_(given_mean),
+      given_(mean.given()),
+      mean_(mean),
       n_(n),
       may_drop_bits_(double_double::two_sum(offset, 0x1p43).lo != 0.0) {
   anchor();

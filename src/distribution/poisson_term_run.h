@@ -101,8 +101,11 @@ class PoissonTermRun {
  public:
   static constexpr int kStepsBetweenAnchors = 64;
 
-  // The run at n; b + n >= -1 (b + n = -1 is the zero term).
-  PoissonTermRun(double offset, double given_mean, std::int64_t n);
+  // The run at n; b + n >= -1 (b + n = -1 is the zero term). From a
+  // HalfMean, the run takes its logarithm where the caller has formed it.
+  PoissonTermRun(double offset, double given_mean, std::int64_t n)
+      : PoissonTermRun(offset, HalfMean(given_mean), n) {}
+  PoissonTermRun(double offset, const HalfMean& mean, std::int64_t n);
 
   void step_up() { step(+1); }
   void step_down() { step(-1); }

@@ -57,9 +57,9 @@ RunSum sum_falling_run(PoissonTermRun run, int step, std::int64_t last) {
   return sum_run<false>(run, step, last);
 }
 
-RunSum sum_falling_run(double offset, double given_mean, std::int64_t first,
+RunSum sum_falling_run(double offset, const HalfMean& mean, std::int64_t first,
                        int step, std::int64_t last) {
-  return sum_falling_run(PoissonTermRun(offset, given_mean, first), step, last);
+  return sum_falling_run(PoissonTermRun(offset, mean, first), step, last);
 }
 
 // The Poisson median lies within [mu - ln 2, mu + 1/3]: below mu the lower

@@ -47,7 +47,7 @@ struct RunSum {
 };
 
 RunSum sum_falling_run(PoissonTermRun run, int step, std::int64_t last);
-RunSum sum_falling_run(double offset, double given_mean, std::int64_t first,
+RunSum sum_falling_run(double offset, const HalfMean& mean, std::int64_t first,
                        int step, std::int64_t last);
 
 // The Poisson distribution with mean lambda/2 at and below n, and above
