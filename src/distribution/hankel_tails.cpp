@@ -51,6 +51,8 @@ namespace {
 
 constexpr double kSmallestLambda = 80.0;
 constexpr double kWideBetaFromLambda = 112.0;
+// About sqrt(x), sqrt(lambda x) from here.
+constexpr double kSmallestRootProduct = 100.0;
 // Where |beta| reaches it, the expansion about sqrt(x) serves.
 constexpr double kFarFromT = 8.0;
 constexpr int kMostBesselTerms = 40;
@@ -405,8 +407,8 @@ std::optional<Expanded> about_root_x(double df, double x, double lambda,
   const double nu = 0.5 * df - 1.0;
   const double m = nu + 0.5;
   const double reach = t * root_x;
-  if (!(z >= 100.0 && nu * nu <= 0.25 * z && t >= kFarFromT && reach >= 64.0 &&
-        std::fabs(m) <= 0.125 * reach)) {
+  if (!(z >= kSmallestRootProduct && nu * nu <= 0.25 * z && t >= kFarFromT &&
+        reach >= 64.0 && std::fabs(m) <= 0.125 * reach)) {
     return std::nullopt;
   }
   EndpointMoments moments(t, t_squared, root_x, direct_upper);
@@ -421,6 +423,12 @@ std::optional<Expanded> about_root_x(double df, double x, double lambda,
 
 std::optional<ExpandedTail> hankel_tail(double df, double x, double lambda) {
   if (!(lambda > 0.0) || !(x > 0.0)) return std::nullopt;
+  // Neither form serves below both lambda's and sqrt(lambda x)'s limits:
+  // decline before the square roots.
+  if (lambda < kSmallestLambda &&
+      lambda * x < kSmallestRootProduct * kSmallestRootProduct) {
+    return std::nullopt;
+  }
   const DoubleDouble c = square_root(lambda);
   const DoubleDouble root_x = square_root(x);
   const DoubleDouble beta = double_double::sub(root_x, c);
