@@ -16,8 +16,9 @@ and shapes a >= 100, the terms k < K and the powers of eta whose omitted
 rest, bounded by the sum of the absolute values of the omitted
 coefficients times (3/2)^i over a^k, is below 2^-66 (c_0 is about 1/3);
 and for each k a bound B_k >= sum_i |c_k,i| (3/2)^i, rounded up, so that
-larger shapes can leave out the terms with B_k a^-k below 2^-66. Each is
-rounded to a double. Run with /usr/bin/python3, redirect to the header
+larger shapes can leave out the terms with B_k a^-k below 2^-66; and for
+bands of |eta| the number of coefficients each c_k needs there, by the same
+rule. Each is rounded to a double. Run with /usr/bin/python3, redirect to the header
 and clang-format it."""
 from fractions import Fraction
 from math import comb
@@ -27,6 +28,7 @@ STIRLING_TERMS = 16
 SMALLEST_SHAPE = 100
 LARGEST_ETA = 1.5
 NEGLIGIBLE = 2.0 ** -66
+BAND_ETAS = [Fraction(1, 8), Fraction(1, 4), Fraction(1, 2), Fraction(1), Fraction(3, 2)]
 
 
 def product(a, b, n):
@@ -112,6 +114,24 @@ def main():
     bounds = [sum(abs(x) * Fraction(3, 2) ** i for i, x in enumerate(ck)) for ck in kept]
     print("inline constexpr double kBounds[] = {")
     print("    " + ", ".join(float(b * Fraction(101, 100)).hex() for b in bounds) + ",")
+    print("};")
+    print()
+    print()
+    print("// The coefficients each c_k needs where |eta| is at most kBandEtas[b]:")
+    print("// the rest, sum_{i>=size} |c_k,i| |eta|^i, is below 2^-66 a^k there")
+    print("// (a >= 100), as the whole tables' is for |eta| <= 3/2.")
+    print("inline constexpr double kBandEtas[] = {" +
+          ", ".join(str(float(e)) for e in BAND_ETAS) + "};")
+    print(f"inline constexpr int kBandSizes[][{len(kept)}] = {{")
+    for e in BAND_ETAS:
+        sizes = []
+        for k, ck in enumerate(kept):
+            size = [abs(x) * e ** i for i, x in enumerate(ck)]
+            degree = len(size)
+            while degree > 0 and sum(size[degree - 1:]) / SMALLEST_SHAPE ** k < Fraction(NEGLIGIBLE):
+                degree -= 1
+            sizes.append(max(degree, 1))
+        print("    {" + ", ".join(str(n) for n in sizes) + "},")
     print("};")
     print()
     print("}  // namespace kelvaro::distribution::temme")

@@ -1,5 +1,6 @@
 #include "large_shape_tail.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -58,15 +59,29 @@ constexpr Polynomial kTerms[] = {
 constexpr int kTermCount = sizeof(kTerms) / sizeof(kTerms[0]);
 static_assert(sizeof(temme::kBounds) / sizeof(temme::kBounds[0]) == kTermCount);
 
-double value_at(const Polynomial& p, double t) {
-  double sum = p.coefficients[p.size - 1];
-  for (std::size_t i = p.size - 1; i-- > 0;) sum = sum * t + p.coefficients[i];
+// The first size coefficients of p at t, by Horner's scheme.
+double value_at(const Polynomial& p, std::size_t size, double t) {
+  double sum = p.coefficients[size - 1];
+  for (std::size_t i = size - 1; i-- > 0;) sum = sum * t + p.coefficients[i];
   return sum;
 }
 
+// The band of |eta| whose coefficient counts serve.
+constexpr int kBands = sizeof(temme::kBandEtas) / sizeof(temme::kBandEtas[0]);
+static_assert(sizeof(temme::kBandSizes[0]) / sizeof(int) == kTermCount);
+
+int band_of(double eta) {
+  const double magnitude = std::fabs(eta);
+  int band = 0;
+  while (band + 1 < kBands && magnitude > temme::kBandEtas[band]) ++band;
+  return band;
+}
+
 // S by Horner's scheme in 1/a, each c_k by Horner's in eta, without the
-// terms whose bound B_k a^-k is below 2^-66: at a = 1e4 four of the nine
-// are left out, at 1e6 six.
+// terms whose bound B_k a^-k is below 2^-66 (at a = 1e4 four of the nine
+// are left out, at 1e6 six) and, in each c_k, the powers of eta that
+// |eta|'s band leaves below 2^-66 a^k (near the transition, where
+// |eta| <= 1/8, about a quarter of them).
 double expansion_sum(double eta, double inverse_a) {
   int count = kTermCount;
   double power = 1.0;  // a^-(k) for the k below count
@@ -77,9 +92,13 @@ double expansion_sum(double eta, double inverse_a) {
       break;
     }
   }
-  double sum = value_at(kTerms[count - 1], eta);
+  const int* sizes = temme::kBandSizes[band_of(eta)];
+  const auto size_of = [sizes](int k) {
+    return std::min(static_cast<std::size_t>(sizes[k]), kTerms[k].size);
+  };
+  double sum = value_at(kTerms[count - 1], size_of(count - 1), eta);
   for (int k = count - 2; k >= 0; --k) {
-    sum = sum * inverse_a + value_at(kTerms[k], eta);
+    sum = sum * inverse_a + value_at(kTerms[k], size_of(k), eta);
   }
   return sum;
 }

@@ -131,4 +131,14 @@ inline constexpr double kBounds[] = {
     0x1.b5b7cc7265b13p-9, 0x1.de434b32bb005p-9, 0x1.86345632e8865p-8,
 };
 
+// The coefficients each c_k needs where |eta| is at most kBandEtas[b]:
+// the rest, sum_{i>=size} |c_k,i| |eta|^i, is below 2^-66 a^k there
+// (a >= 100), as the whole tables' is for |eta| <= 3/2.
+inline constexpr double kBandEtas[] = {0.125, 0.25, 0.5, 1.0, 1.5};
+inline constexpr int kBandSizes[][9] = {
+    {13, 12, 10, 9, 7, 5, 5, 3, 1},       {17, 15, 13, 12, 10, 8, 6, 4, 2},
+    {22, 20, 18, 16, 14, 11, 9, 5, 2},    {34, 31, 27, 25, 22, 19, 15, 11, 6},
+    {50, 45, 42, 37, 34, 28, 23, 17, 10},
+};
+
 }  // namespace kelvaro::distribution::temme
