@@ -83,9 +83,13 @@ Scaled central_lower_tail(double df, double x) {
 }
 
 Scaled central_upper_tail(double df, double x) {
+  return central_upper_tail(df, HalfMean(x));
+}
+
+Scaled central_upper_tail(double df, const HalfMean& half_x) {
   if (df == 0.0) return {};
-  if (0.5 * df <= 1.0) return upper_sum(df, 0, HalfMean(x));
-  return shifted_shape_tail(df, 0, HalfMean(x), true);
+  if (0.5 * df <= 1.0) return upper_sum(df, 0, half_x);
+  return shifted_shape_tail(df, 0, half_x, true);
 }
 
 }  // namespace kelvaro::distribution

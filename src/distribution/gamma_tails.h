@@ -21,6 +21,7 @@ Scaled central_lower_tail(double df, double x);
 // 0 < a0 <= 1, summed directly where y >= a or a <= 1, and 1 - P where
 // it is not; 0 for a = 0.
 Scaled central_upper_tail(double df, double x);
+Scaled central_upper_tail(double df, const HalfMean& half_x);
 
 // Q (upper) or P at the shape a + n from Temme's expansion alone
 // (large_shape_tail.h), a = df/2, whole n >= 0, formed from a and n

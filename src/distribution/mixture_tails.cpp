@@ -222,9 +222,10 @@ struct RunsAtSplit {
   PoissonTermRun weight_below;
 };
 
-RunsAtSplit runs_at_split(double a, double x, double lambda, std::int64_t p) {
-  const PoissonTermRun density(a, x, p);
-  const PoissonTermRun weight(0.0, lambda, p);
+RunsAtSplit runs_at_split(double a, const HalfMean& half_x,
+                          const HalfMean& half_lambda, std::int64_t p) {
+  const PoissonTermRun density(a, half_x, p);
+  const PoissonTermRun weight(0.0, half_lambda, p);
   RunsAtSplit runs{density, weight, density, weight};
   if (p > 0) {
     runs.density_below.step_down();
@@ -312,7 +313,10 @@ Scaled mixture_lower_tail(double df, double x, double lambda) {
     }
   }
   const std::int64_t p = split_point(a, x, lambda, true);
-  const RunsAtSplit runs = runs_at_split(a, x, lambda, p);
+  const HalfMean half_x(x);
+  const HalfMean half_lambda(lambda);
+  form_logs_together(half_x, half_lambda);
+  const RunsAtSplit runs = runs_at_split(a, half_x, half_lambda, p);
   const Scaled below =
       p > 0 ? poisson_at_most(runs.weight_below, runs.weight) : Scaled{};
   ScaledSum total;
@@ -333,9 +337,12 @@ Scaled mixture_upper_tail(double df, double x, double lambda) {
     }
   }
   const std::int64_t p = split_point(a, x, lambda, false);
-  const RunsAtSplit runs = runs_at_split(a, x, lambda, p);
+  const HalfMean half_x(x);
+  const HalfMean half_lambda(lambda);
+  form_logs_together(half_x, half_lambda);
+  const RunsAtSplit runs = runs_at_split(a, half_x, half_lambda, p);
   ScaledSum total;
-  total.add(central_upper_tail(df, x));
+  total.add(central_upper_tail(df, half_x));
   if (p > 0) {
     total.add(walk<-1, Order::excluding>(
         runs.density_below, runs.weight_below,

@@ -20,6 +20,15 @@ DoubleDouble HalfMean::log() const {
   return log_;
 }
 
+void form_logs_together(const HalfMean& a, const HalfMean& b) {
+  const LogPair logs = log_double_double(DoubleDouble{a.given_, 0.0},
+                                         DoubleDouble{b.given_, 0.0});
+  a.log_ = double_double::sub(logs.first, ln2);
+  b.log_ = double_double::sub(logs.second, ln2);
+  a.log_known_ = true;
+  b.log_known_ = true;
+}
+
 // Elsewhere the logarithm of the ratio is the difference of two
 // logarithms kept in two doubles.
 DoubleDouble deviance(DoubleDouble n, DoubleDouble log_n,

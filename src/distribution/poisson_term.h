@@ -17,6 +17,10 @@ class HalfMean {
   double mu() const { return mu_; }
   double given() const { return given_; }
   DoubleDouble log() const;
+  // Both means' logarithms at the cost of one (LogPair), with the bits
+  // each would have by itself: the mixtures' terms need ln(x/2) and
+  // ln(lambda/2).
+  friend void form_logs_together(const HalfMean& a, const HalfMean& b);
 
  private:
   double given_;
@@ -24,6 +28,8 @@ class HalfMean {
   mutable bool log_known_ = false;
   mutable DoubleDouble log_{};
 };
+
+void form_logs_together(const HalfMean& a, const HalfMean& b);
 
 // ln(mu^n e^-mu / Gamma(n + 1)) for n >= -1 given as two doubles,
 // n.hi + n.lo; -inf for n = -1. Within about 1e-16 absolute where the
