@@ -1,5 +1,6 @@
 #include "small_shape_tail.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "erfcx_coefficients.h"
@@ -130,7 +131,9 @@ double half_scaled_complement(double t_squared) {
   if (t_squared < 64.0) {
     using namespace erfcx_taylor;
     const double t = std::sqrt(t_squared);
-    const int interval = static_cast<int>(t * kIntervalsPerUnit);
+    // t < 8, so that t * 8 < 64; the bound holds it whatever sqrt rounds.
+    const int interval =
+        std::min(static_cast<int>(t * kIntervalsPerUnit), kIntervals - 1);
     const double* a = kCoefficients[interval];
     const double u = t - (interval + 0.5) / kIntervalsPerUnit;
     double g = a[kDegree];
