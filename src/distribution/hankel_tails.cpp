@@ -258,18 +258,25 @@ double bessel_series(double df, double bessel_scale, MomentsOfV& moments) {
 //   T_k = T_(k+1) + (m - k - 1) T_(k+2) / c^2 + r_1 (1 + rho)^(m - k - 1),
 // an identity of the series term by term (with the moments' own rounded
 // 1/c^2, rho and r_1). T_0 and T_1 are summed (each order to 2^-60 of
-// the whole, as the other form's orders are), and each later T_(k+2)
-// solved from the two before it where that is accurate enough: solving
+// the whole, as the other form's orders are), and each later T_(k+2) is
+// solved from the two before it where that is accurate enough. Solving
 // divides the errors of T_k and T_(k+1), and the roundings of a
-// difference that mostly cancels, by (m - k - 1)/c^2, so the walk keeps
-// a bound on each T's absolute error (a summed T's from power_sum; in a
-// solved T, the power within 2^-50 of itself, and the difference T_k - T_(k+1),
-// the subtraction and the division each a rounding) and takes
-// the solved T only where its coefficient times that bound is below
-// 2^-57 of the sum, a sixteenth of an ulp; elsewhere the order is summed
-// too. Where the orders fall fast (nu^2 well below
-// lambda, the common case) only T_0 and T_1 are summed. The power
-// (1 + rho)^(m - k - 1) comes from our own exponential and logarithm.
+// difference that mostly cancels, by (m - k - 1)/c^2, so the loop keeps
+// a bound on each T's absolute error: a summed T's from power_sum; a
+// solved T's from the two before it, the power's (below), and a rounding
+// each for the difference T_k - T_(k+1), the subtraction and the
+// division. It takes the solved T only where its coefficient times that
+// bound is below 2^-57 of the sum, a sixteenth of an ulp, and sums the
+// order where it is not (large nu, odd df).
+//
+// The power (1 + rho)^(m - k - 1) is exp((m - 1) ln(1 + rho)) from our
+// own exponential and logarithm, divided by 1 + rho a step: the rounding
+// of 1 + rho moves the logarithm by up to 2^-53, the power by |m - 1|
+// 2^-53 relative; the logarithm (0.86 ulp), the product and the
+// exponential, with |(m - 1) ln(1 + rho)| below about 0.7 (|m beta| <=
+// c/2), add under 2^-51; each step's division and the rounded 1 + rho
+// 2^-52 more.
+//
 // NaN where the orders do not fall within kMostBesselTerms or a sum does
 // not end.
 double recurred_bessel_series(double df, double lambda, Moments& moments) {
@@ -278,6 +285,7 @@ double recurred_bessel_series(double df, double lambda, Moments& moments) {
   BesselCoefficients bessel(nu, lambda);
   const double one_plus_rho = 1.0 + moments.ratio();
   double power = exponential((m - 1.0) * logarithm(one_plus_rho));
+  double power_error = std::fabs(m - 1.0) * 0x1p-53 + 0x1p-51;
   const FirstOrders summed = first_power_sums(m, moments, bessel[1]);
   double lower = summed.zeroth.value;
   double upper = summed.first.value;
@@ -299,7 +307,7 @@ double recurred_bessel_series(double df, double lambda, Moments& moments) {
       double next = (difference - inhomogeneous) / solving;
       double next_error =
           (lower_error + upper_error + 0x1p-53 * std::fabs(difference) +
-           0x1p-50 * std::fabs(inhomogeneous)) /
+           (power_error + 0x1p-53) * std::fabs(inhomogeneous)) /
               std::fabs(solving) +
           0x1p-52 * std::fabs(next);
       if (!(std::fabs(b) * next_error <= 0x1p-57 * std::fabs(sum.sum))) {
@@ -318,6 +326,7 @@ double recurred_bessel_series(double df, double lambda, Moments& moments) {
     if (std::isnan(sum.sum)) return sum.sum;
     if (orders_end.reached(order, sum.sum)) return sum.value();
     power /= one_plus_rho;
+    power_error += 0x1p-52;
   }
   return std::nan("");
 }
