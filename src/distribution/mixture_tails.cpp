@@ -161,9 +161,6 @@ Scaled walk_runs(PoissonTermRun multiplier, PoissonTermRun added,
           m.mantissa<kTracks>() * s.accumulated.value(), s.term_factor);
       if (kOrder == Order::excluding) s.accumulated.add(added_term);
       s.sum.add(term);
-      if (std::isnan(s.sum.sum) || taken > kMostTerms) {
-        return {std::numeric_limits<double>::quiet_NaN(), 0};
-      }
       if (taken > 0) {
         const bool rest_negligible =
             s.previous > 0.0 ? rest_is_negligible(s.previous, term, s.sum.sum)
@@ -180,6 +177,11 @@ Scaled walk_runs(PoissonTermRun multiplier, PoissonTermRun added,
           s.sum.sum > 0x1p500) {
         break;
       }
+    }
+    // A NaN stays in the sum, whose stopping test it never passes: it is
+    // caught here, at the latest an anchor spacing on.
+    if (std::isnan(s.sum.sum) || taken > kMostTerms) {
+      return {std::numeric_limits<double>::quiet_NaN(), 0};
     }
     multiplier.resume(m);
     added.resume(r);
