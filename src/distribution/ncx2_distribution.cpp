@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "central_fit.h"
 #include "constants.h"
 #include "elementwise.h"
 #include "exponential.h"
@@ -80,21 +81,11 @@ struct TailValue {
   bool complement;
 };
 
-// The median, about: Patnaik's scaled central chi-square c chi^2_h with
-// the mean and variance of the noncentral one, h = (df + delta)^2 /
-// (df + 2 delta), and Wilson and Hilferty's median h (1 - 2/(9h))^3 of
-// chi^2_h, so that the median is (df + delta)(1 - 2/(9h))^3.
-double approximate_median(double df, double delta) {
-  const double mean = df + delta;
-  const double cube_root = 1.0 - 2.0 * (df + 2.0 * delta) / (9.0 * mean * mean);
-  return cube_root > 0.0 ? mean * cube_root * cube_root * cube_root : 0.0;
-}
-
 // Where Hankel's expansion serves, it forms the tail on its side once,
 // and the other is 1 minus it. Elsewhere the tail that is presumably the
-// smaller, the one beyond the approximate median, is summed first; only
-// where it proves above 1/2 is the other summed too, and each is then 1
-// minus the smaller.
+// smaller, the one beyond the approximate median (Patnaik's fit at z =
+// 0), is summed first; only where it proves above 1/2 is the other
+// summed too, and each is then 1 minus the smaller.
 TailValue tail_probability(double x, double df, double delta, Tail tail) {
   if (const std::optional<Scaled> boundary =
           boundary_tail(x, df, delta, tail)) {
@@ -104,7 +95,7 @@ TailValue tail_probability(double x, double df, double delta, Tail tail) {
     return {expanded->value, expanded->upper != (tail == Tail::upper)};
   }
   const Tail first =
-      x >= approximate_median(df, delta) ? Tail::upper : Tail::lower;
+      x >= patnaik_wilson_hilferty(0.0, df, delta) ? Tail::upper : Tail::lower;
   const Tail second = first == Tail::lower ? Tail::upper : Tail::lower;
   const Scaled first_value = summed_tail(df, x, delta, first);
   if (double_of_scaled(first_value) <= 0.5) {

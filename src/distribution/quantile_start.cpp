@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "central_fit.h"
 #include "exponential.h"
 #include "exponential_minus_one.h"
 #include "log_gamma.h"
@@ -18,19 +19,6 @@ double normal_upper_quantile(double q) {
   const double denominator =
       1.0 + t * (1.432788 + t * (0.189269 + t * 0.001308));
   return t - numerator / denominator;
-}
-
-// Patnaik's central fit X ~ c chi2(nu), with the first two moments of X
-// (mean m = df + delta, variance 2 s with s = df + 2 delta): c = s/m,
-// nu = m^2/s; and Wilson and Hilferty's normal cube root for chi2(nu):
-// x = m (1 - h + z sqrt(h))^3, h = 2/(9 nu). The cube's base is
-// negative or 0 where nu is small and the tail deep: there the fit has
-// nothing to say, and 0 is returned.
-double patnaik_wilson_hilferty(double z, double df, double delta) {
-  const double mean = df + delta;
-  const double h = 2.0 * (df + 2.0 * delta) / (9.0 * mean * mean);
-  const double base = 1.0 - h + z * std::sqrt(h);
-  return base > 0.0 ? mean * base * base * base : 0.0;
 }
 
 // The lower tail's leading term near 0, F ~ e^(-delta/2) (x/2)^a /
