@@ -216,19 +216,23 @@ std::int64_t split_point(double a, double x, double lambda, bool lower) {
 }
 
 // The runs at p and at p - 1 are anchored once, for both parts and the
-// Poisson tail between them.
+// Poisson tail between them; ln(x/2) and ln(lambda/2) are formed together
+// (form_logs_together), and x/2 kept for the upper tail's Q(a, y).
 struct RunsAtSplit {
+  HalfMean half_x;
   PoissonTermRun density;
   PoissonTermRun weight;
   PoissonTermRun density_below;
   PoissonTermRun weight_below;
 };
 
-RunsAtSplit runs_at_split(double a, const HalfMean& half_x,
-                          const HalfMean& half_lambda, std::int64_t p) {
+RunsAtSplit runs_at_split(double a, double x, double lambda, std::int64_t p) {
+  const HalfMean half_x(x);
+  const HalfMean half_lambda(lambda);
+  form_logs_together(half_x, half_lambda);
   const PoissonTermRun density(a, half_x, p);
   const PoissonTermRun weight(0.0, half_lambda, p);
-  RunsAtSplit runs{density, weight, density, weight};
+  RunsAtSplit runs{half_x, density, weight, density, weight};
   if (p > 0) {
     runs.density_below.step_down();
     runs.weight_below.step_down();
@@ -282,11 +286,12 @@ std::optional<Scaled> narrow_weights_lower_tail(double df, double x,
   const double reach = 50.0 + std::sqrt(2500.0 + 100.0 * (above_peak + 1.0));
   const auto top =
       static_cast<std::int64_t>(above_peak + anchor_spacings(reach));
+  const HalfMean half_x(x);
   const std::optional<Scaled> start =
-      expanded_shape_tail(df, top + 1, HalfMean(x), false);
+      expanded_shape_tail(df, top + 1, half_x, false);
   if (!start) return std::nullopt;
   return walk<-1, Order::including>(PoissonTermRun(0.0, lambda, top),
-                                    PoissonTermRun(a, x, top), *start);
+                                    PoissonTermRun(a, half_x, top), *start);
 }
 
 std::optional<Scaled> narrow_weights_upper_tail(double df, double x,
@@ -297,11 +302,12 @@ std::optional<Scaled> narrow_weights_upper_tail(double df, double x,
   const double reach = 10.0 * std::sqrt(below_peak + 1.0);
   const auto bottom = static_cast<std::int64_t>(
       std::max(0.0, below_peak - anchor_spacings(reach)));
+  const HalfMean half_x(x);
   const std::optional<Scaled> start =
-      expanded_shape_tail(df, bottom, HalfMean(x), true);
+      expanded_shape_tail(df, bottom, half_x, true);
   if (!start) return std::nullopt;
   return walk<+1, Order::excluding>(PoissonTermRun(0.0, lambda, bottom),
-                                    PoissonTermRun(a, x, bottom), *start);
+                                    PoissonTermRun(a, half_x, bottom), *start);
 }
 
 }  // namespace
@@ -315,10 +321,7 @@ Scaled mixture_lower_tail(double df, double x, double lambda) {
     }
   }
   const std::int64_t p = split_point(a, x, lambda, true);
-  const HalfMean half_x(x);
-  const HalfMean half_lambda(lambda);
-  form_logs_together(half_x, half_lambda);
-  const RunsAtSplit runs = runs_at_split(a, half_x, half_lambda, p);
+  const RunsAtSplit runs = runs_at_split(a, x, lambda, p);
   const Scaled below =
       p > 0 ? poisson_at_most(runs.weight_below, runs.weight) : Scaled{};
   ScaledSum total;
@@ -339,12 +342,9 @@ Scaled mixture_upper_tail(double df, double x, double lambda) {
     }
   }
   const std::int64_t p = split_point(a, x, lambda, false);
-  const HalfMean half_x(x);
-  const HalfMean half_lambda(lambda);
-  form_logs_together(half_x, half_lambda);
-  const RunsAtSplit runs = runs_at_split(a, half_x, half_lambda, p);
+  const RunsAtSplit runs = runs_at_split(a, x, lambda, p);
   ScaledSum total;
-  total.add(central_upper_tail(df, half_x));
+  total.add(central_upper_tail(df, runs.half_x));
   if (p > 0) {
     total.add(walk<-1, Order::excluding>(
         runs.density_below, runs.weight_below,
