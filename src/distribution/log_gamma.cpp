@@ -73,9 +73,8 @@ constexpr DoubleDouble kLogFactorials[16] = {
     {0x1.be636a63fd346p+4, 0x1.623db10ff440bp-50},
 };
 
-// ln Gamma(1 + n) = (n + 1/2) ln n - n + ln(2 pi)/2 + Stirling's error,
-// n >= 8. The products and the difference are kept in two doubles: at
-// n = 10^8 the parts are 1.8e9 and 1e8 and the result must hold 1e-17.
+}  // namespace
+
 DoubleDouble stirling_form(DoubleDouble n, DoubleDouble log_n) {
   const DoubleDouble power = mul(add(n, 0.5), log_n);
   const DoubleDouble base = add(sub(power, n), scale(ln_2pi, 0.5));
@@ -83,28 +82,32 @@ DoubleDouble stirling_form(DoubleDouble n, DoubleDouble log_n) {
                                          : long_stirling_error(n.hi));
 }
 
-}  // namespace
+// The product has at most 9 factors below 16, kept in two doubles, so
+// one logarithm of it costs 2e-18.
+ShiftedGamma shifted_to_stirling(DoubleDouble n) {
+  if (n.hi >= kLongStirlingFrom) return {n, {1.0, 0.0}};
+  const double shift = std::ceil(kLongStirlingFrom - n.hi);
+  DoubleDouble product{1.0, 0.0};
+  for (double j = 1.0; j <= shift; j += 1.0) {
+    product = mul(product, add(n, j));
+  }
+  return {add(n, shift), product};
+}
 
-// Below 8, Gamma(1 + n) = Gamma(1 + n + m) / ((n + 1) ... (n + m)) with
-// n + m >= 8: the product has at most 9 factors below 16, kept in two
-// doubles, so one logarithm of it costs 2e-18. The Stirling form's
-// (N + 1/2) ln N is the largest part, about 40 below n = 16, and its
-// logarithm's 2e-18 grows to 4e-17 there.
+// The Stirling form's (N + 1/2) ln N is the largest part, about 40 below
+// n = 16, and its logarithm's 2e-18 grows to 4e-17 there.
 DoubleDouble log_gamma_one_plus(DoubleDouble n) {
   if (n.lo == 0.0 && n.hi >= 0.0 && n.hi < kStirlingFrom &&
       n.hi == std::floor(n.hi)) {
     return kLogFactorials[static_cast<int>(n.hi)];
   }
   if (n.hi >= kLongStirlingFrom) return stirling_form(n, log_double_double(n));
-  const double shift = std::ceil(kLongStirlingFrom - n.hi);
-  DoubleDouble product{1.0, 0.0};
-  for (double j = 1.0; j <= shift; j += 1.0) {
-    product = mul(product, add(n, j));
+  const ShiftedGamma shifted = shifted_to_stirling(n);
+  if (shifted.product.hi == 0.0) {
+    return {std::numeric_limits<double>::infinity(), 0.0};
   }
-  if (product.hi == 0.0) return {std::numeric_limits<double>::infinity(), 0.0};
-  const DoubleDouble shifted = add(n, shift);
-  const LogPair logs = log_double_double(shifted, product);
-  return sub(stirling_form(shifted, logs.first), logs.second);
+  const LogPair logs = log_double_double(shifted.shape, shifted.product);
+  return sub(stirling_form(shifted.shape, logs.first), logs.second);
 }
 
 // For a <= 0, Gamma(a) = Gamma(a + m) / (a (a + 1) ... (a + m - 1)) with

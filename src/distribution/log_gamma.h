@@ -11,6 +11,21 @@ namespace kelvaro::distribution {
 // n >= 16, within 2e-18 absolute.
 double stirling_error(double n);
 
+// ln Gamma(1 + n) = (n + 1/2) ln n - n + ln(2 pi)/2 + Stirling's error
+// for n >= 8, with ln n given. The products and the difference are kept
+// in two doubles: at n = 10^8 the parts are 1.8e9 and 1e8 and the result
+// must hold 1e-17.
+DoubleDouble stirling_form(DoubleDouble n, DoubleDouble log_n);
+
+// Below 8, Gamma(1 + n) = Gamma(1 + N) / product, with N = n + m >= 8 and
+// product = (n + 1) ... (n + m), both exact to two doubles; from 8 on,
+// N = n and product = 1.
+struct ShiftedGamma {
+  DoubleDouble shape;
+  DoubleDouble product;
+};
+ShiftedGamma shifted_to_stirling(DoubleDouble n);
+
 // ln Gamma(1 + n) for n >= -1 given as two doubles, within
 // 5e-17 + 2e-23 n + 4e-32 |ln Gamma(1 + n)| absolute (the logarithm's
 // error grows n-fold in the Stirling form; tests/accuracy/); +inf for

@@ -9,7 +9,6 @@
 #include "compensated_sum.h"
 #include "gamma_tails.h"
 #include "joint_root.h"
-#include "lanes.h"
 #include "poisson_term_run.h"
 #include "run_sums.h"
 
@@ -115,21 +114,6 @@ WalkState rescaled(WalkState s, std::int64_t multiplier_exponent,
   s.term_factor = power_factor(multiplier_exponent + s.accumulated_exponent -
                                s.sum_exponent);
   return s;
-}
-
-// Both stretches a step on, their two factors from one two-lane
-// division: each lane rounds as the run's own step would.
-template <int kStep, bool kTracks>
-void step_together(RunStretch& first, RunStretch& second) {
-  const Doubles<2> dividends =
-      kStep > 0 ? Doubles<2>{first.up_dividend(), second.up_dividend()}
-                : Doubles<2>{first.down_dividend(), second.down_dividend()};
-  const Doubles<2> divisors =
-      kStep > 0 ? Doubles<2>{first.up_divisor(), second.up_divisor()}
-                : Doubles<2>{first.down_divisor(), second.down_divisor()};
-  const Doubles<2> factors = dividends / divisors;
-  first.step<kTracks>(factors[0], kStep);
-  second.step<kTracks>(factors[1], kStep);
 }
 
 // Terms until the rest is negligible, or through index 0 going down. The

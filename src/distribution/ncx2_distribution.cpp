@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "ascending_lower_tail.h"
 #include "central_fit.h"
 #include "constants.h"
 #include "elementwise.h"
@@ -26,6 +27,9 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 constexpr Scaled kZero{0.0, 0};
 constexpr Scaled kOne{1.0, 0};
+
+constexpr double kComplementedDeviate = 0.25;
+constexpr double kLargestComplemented = 0.6;
 
 Scaled of_tail(Tail tail, Scaled lower, Scaled upper) {
   return tail == Tail::lower ? lower : upper;
@@ -56,6 +60,12 @@ Scaled summed_tail(double df, double x, double delta, Tail tail) {
     return tail == Tail::lower ? central_lower_tail(df, x)
                                : central_upper_tail(df, x);
   }
+  if (tail == Tail::lower) {
+    if (const std::optional<Scaled> ascending =
+            ascending_lower_tail(df, x, delta)) {
+      return *ascending;
+    }
+  }
   if (const std::optional<Scaled> sampled =
           sampled_mixture_tail(df, x, delta, tail == Tail::upper)) {
     return *sampled;
@@ -85,7 +95,11 @@ struct TailValue {
 // and the other is 1 minus it. Elsewhere the tail that is presumably the
 // smaller, the one beyond the approximate median (Patnaik's fit at z =
 // 0), is summed first; only where it proves above 1/2 is the other
-// summed too, and each is then 1 minus the smaller.
+// summed too, and each is then 1 minus the smaller. Just above the
+// median (below the fit's z = 1/4, F about 0.6), where the lower tail's
+// ascending sum serves, F is summed instead of Q, at a third of Q's
+// cost, and Q is 1 - F while F is at most 0.6, as 1 minus the expansion
+// is: Q's error is then at most 1.5 times F's.
 TailValue tail_probability(double x, double df, double delta, Tail tail) {
   if (const std::optional<Scaled> boundary =
           boundary_tail(x, df, delta, tail)) {
@@ -96,6 +110,13 @@ TailValue tail_probability(double x, double df, double delta, Tail tail) {
   }
   const Tail first =
       x >= patnaik_wilson_hilferty(0.0, df, delta) ? Tail::upper : Tail::lower;
+  if (first == Tail::upper && delta > 0.0 &&
+      x <= patnaik_wilson_hilferty(kComplementedDeviate, df, delta)) {
+    const std::optional<Scaled> lower = ascending_lower_tail(df, x, delta);
+    if (lower && double_of_scaled(*lower) <= kLargestComplemented) {
+      return {*lower, tail != Tail::lower};
+    }
+  }
   const Tail second = first == Tail::lower ? Tail::upper : Tail::lower;
   const Scaled first_value = summed_tail(df, x, delta, first);
   if (double_of_scaled(first_value) <= 0.5) {

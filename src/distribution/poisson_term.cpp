@@ -41,12 +41,6 @@ DoubleDouble deviance(DoubleDouble n, DoubleDouble log_n,
   return sub(mul(n, sub(log_n, mean.log())), difference);
 }
 
-namespace {
-
-constexpr double kLoaderFrom = 16.0;
-
-}  // namespace
-
 // Above 16, Loader's saddle-point form
 //   ln p = -stirling_error(n) - deviance(n, mu) - ln(2 pi n)/2
 // keeps the large parts n ln mu, mu and ln Gamma(n + 1) from ever being

@@ -31,6 +31,9 @@ class HalfMean {
 
 void form_logs_together(const HalfMean& a, const HalfMean& b);
 
+// From this shape on, log_poisson_term takes Loader's form.
+constexpr double kLoaderFrom = 16.0;
+
 // ln(mu^n e^-mu / Gamma(n + 1)) for n >= -1 given as two doubles,
 // n.hi + n.lo; -inf for n = -1. Within about 1e-16 absolute where the
 // result is above -800 (tests/density/), so that its exponential keeps

@@ -23,6 +23,7 @@
 
 #include <cstdint>
 
+#include "lanes.h"
 #include "poisson_term.h"
 #include "scaled.h"
 
@@ -96,6 +97,21 @@ class RunStretch {
   double drift_;
   int steps_left_;
 };
+
+// Both stretches a step on, their two factors from one two-lane
+// division: each lane rounds as the run's own step would.
+template <int kStep, bool kTracks>
+inline void step_together(RunStretch& first, RunStretch& second) {
+  const Doubles<2> dividends =
+      kStep > 0 ? Doubles<2>{first.up_dividend(), second.up_dividend()}
+                : Doubles<2>{first.down_dividend(), second.down_dividend()};
+  const Doubles<2> divisors =
+      kStep > 0 ? Doubles<2>{first.up_divisor(), second.up_divisor()}
+                : Doubles<2>{first.down_divisor(), second.down_divisor()};
+  const Doubles<2> factors = dividends / divisors;
+  first.step<kTracks>(factors[0], kStep);
+  second.step<kTracks>(factors[1], kStep);
+}
 
 class PoissonTermRun {
  public:
