@@ -34,9 +34,19 @@ bool rest_is_negligible_from_one(double previous, double term, double sum) {
 // sum_m g(m) C(m) / (g(p) w(0)), g(m) = g(a + m, y), from m = 0: the
 // density's ratios from p = peak down, kept, then up from p with the
 // weights' ratios from 0, each step a two-lane division; nullopt where
-// the sum has not ended within kMostSteps terms (a NaN).
-template <bool kTracks>
-std::optional<double> relative_sum(double a, double x, double lambda, int p) {
+// the sum has not ended within kMostSteps terms (a NaN). kDensity: also
+// sum_m w(m) g(m) (a + m) / (g(p) w(0)), x times the density over the
+// same factor (chi2_(df + 2m)(x) = g(a + m - 1, y)/2 = g(m) (a + m)/x),
+// in plain doubles and only over the terms the tail takes: a slope for
+// the quantile's steps, not the density's digits.
+struct RelativeSums {
+  double lower;
+  double density = 0.0;
+};
+
+template <bool kTracks, bool kDensity>
+std::optional<RelativeSums> relative_sums(double a, double x, double lambda,
+                                          int p) {
   double density_below[kLatestPeak + 1];
   RunStretch density(a, x, 1.0, p, 0.0, kMostSteps);
   RunStretch descent = density;
@@ -49,7 +59,9 @@ std::optional<double> relative_sum(double a, double x, double lambda, int p) {
   CompensatedSum weights{1.0, 0.0};
   double previous = density_below[0];
   CompensatedSum sum{previous, 0.0};
-  const auto ends_at = [&](double term) {
+  double mixed = kDensity ? previous * a : 0.0;
+  const auto ends_at = [&](double term, double g, int m) {
+    if (kDensity) mixed += g * weight.mantissa<false>() * (a + m);
     sum.add(term);
     if (rest_is_negligible_from_one(previous, term, sum.sum)) return true;
     previous = term;
@@ -59,16 +71,28 @@ std::optional<double> relative_sum(double a, double x, double lambda, int p) {
   for (; m <= p; ++m) {
     weight.step<false>(weight.up_dividend() / weight.up_divisor(), +1);
     weights.add(weight.mantissa<false>());
-    if (ends_at(density_below[m] * weights.value())) return sum.value();
+    const double g = density_below[m];
+    if (ends_at(g * weights.value(), g, m)) break;
   }
-  for (; m < kMostSteps; ++m) {
-    step_together<+1, kTracks>(density, weight);
-    weights.add(weight.mantissa<false>());
-    if (ends_at(density.mantissa<kTracks>() * weights.value())) {
-      return sum.value();
+  if (m > p) {
+    for (; m < kMostSteps; ++m) {
+      step_together<+1, kTracks>(density, weight);
+      weights.add(weight.mantissa<false>());
+      const double g = density.mantissa<kTracks>();
+      if (ends_at(g * weights.value(), g, m)) break;
     }
   }
-  return std::nullopt;
+  if (m == kMostSteps) return std::nullopt;
+  return RelativeSums{sum.value(), mixed};
+}
+
+template <bool kDensity>
+std::optional<RelativeSums> relative_sums(double a, double x, double lambda,
+                                          int p) {
+  if (two_sum(a, 0x1p43).lo != 0.0) {
+    return relative_sums<true, kDensity>(a, x, lambda, p);
+  }
+  return relative_sums<false, kDensity>(a, x, lambda, p);
 }
 
 // g(b, y) e^-mu: below Loader's shapes, y^b e^-(y + mu) Gamma(N + 1)^-1
@@ -95,7 +119,8 @@ Scaled first_factors(DoubleDouble b, double x, double mu) {
 
 }  // namespace
 
-std::optional<Scaled> ascending_lower_tail(double df, double x, double lambda) {
+std::optional<Scaled> ascending_lower_tail(double df, double x, double lambda,
+                                           Scaled* density) {
   const double a = 0.5 * df;
   if (!(0.5 * lambda <= kLargestHalfLambda)) return std::nullopt;
   const double peak = std::max(0.5 * x - a, joint_root(a, x, lambda));
@@ -103,12 +128,14 @@ std::optional<Scaled> ascending_lower_tail(double df, double x, double lambda) {
   const int p = static_cast<int>(std::max(0.0, peak));
   const Scaled first =
       first_factors(two_sum(a, static_cast<double>(p)), x, 0.5 * lambda);
-  const bool tracks = two_sum(a, 0x1p43).lo != 0.0;
-  const std::optional<double> sum = tracks
-                                        ? relative_sum<true>(a, x, lambda, p)
-                                        : relative_sum<false>(a, x, lambda, p);
-  if (!sum) return std::nullopt;
-  return product(first, Scaled{*sum, 0});
+  const std::optional<RelativeSums> sums =
+      density ? relative_sums<true>(a, x, lambda, p)
+              : relative_sums<false>(a, x, lambda, p);
+  if (!sums) return std::nullopt;
+  if (density && sums->density > 0.0) {
+    *density = product(first, Scaled{sums->density / x, 0});
+  }
+  return product(first, Scaled{sums->lower, 0});
 }
 
 }  // namespace kelvaro::distribution

@@ -28,6 +28,10 @@ namespace kelvaro::distribution {
 // at most max(x/2 - a, J) (joint_root.h), lies at or below 8 and lambda/2
 // at or below 2^20, so that no ratio of terms leaves the double range;
 // nullopt elsewhere, or where the sum has not ended within 200 terms.
-std::optional<Scaled> ascending_lower_tail(double df, double x, double lambda);
+// Where density is given, the density at x is summed beside it, from the
+// same terms, within about 1e-15 where it is not far below F x (a slope
+// for Newton's steps), and stored there where it is positive.
+std::optional<Scaled> ascending_lower_tail(double df, double x, double lambda,
+                                           Scaled* density = nullptr);
 
 }  // namespace kelvaro::distribution

@@ -14,6 +14,11 @@ namespace kelvaro::distribution {
 DoubleDouble density_logarithm(double x, double df, double delta);
 
 // Except at df = 0 and x = 0, whose point mass the public form closes.
-DoubleDouble tail_logarithm(double x, double df, double delta, Tail tail);
+// Where log_density is given, ln f rounded to a double is stored there:
+// from the tail's own sum where it gives the density on the way (the
+// ascending sum, within about 1e-15: a slope for Newton's steps), else
+// from density_logarithm.
+DoubleDouble tail_logarithm(double x, double df, double delta, Tail tail,
+                            double* log_density = nullptr);
 
 }  // namespace kelvaro::distribution

@@ -55,14 +55,17 @@ std::optional<Scaled> boundary_tail(double x, double df, double delta,
   return std::nullopt;
 }
 
-Scaled summed_tail(double df, double x, double delta, Tail tail) {
+// density: where given, the density at x where the sum gives it on the
+// way (ascending_lower_tail.h).
+Scaled summed_tail(double df, double x, double delta, Tail tail,
+                   Scaled* density) {
   if (delta == 0.0) {
     return tail == Tail::lower ? central_lower_tail(df, x)
                                : central_upper_tail(df, x);
   }
   if (tail == Tail::lower) {
     if (const std::optional<Scaled> ascending =
-            ascending_lower_tail(df, x, delta)) {
+            ascending_lower_tail(df, x, delta, density)) {
       return *ascending;
     }
   }
@@ -100,7 +103,8 @@ struct TailValue {
 // ascending sum serves, F is summed instead of Q, at a third of Q's
 // cost, and Q is 1 - F while F is at most 0.6, as 1 minus the expansion
 // is: Q's error is then at most 1.5 times F's.
-TailValue tail_probability(double x, double df, double delta, Tail tail) {
+TailValue tail_probability(double x, double df, double delta, Tail tail,
+                           Scaled* density = nullptr) {
   if (const std::optional<Scaled> boundary =
           boundary_tail(x, df, delta, tail)) {
     return {*boundary, false};
@@ -112,17 +116,18 @@ TailValue tail_probability(double x, double df, double delta, Tail tail) {
       x >= patnaik_wilson_hilferty(0.0, df, delta) ? Tail::upper : Tail::lower;
   if (first == Tail::upper && delta > 0.0 &&
       x <= patnaik_wilson_hilferty(kComplementedDeviate, df, delta)) {
-    const std::optional<Scaled> lower = ascending_lower_tail(df, x, delta);
+    const std::optional<Scaled> lower =
+        ascending_lower_tail(df, x, delta, density);
     if (lower && double_of_scaled(*lower) <= kLargestComplemented) {
       return {*lower, tail != Tail::lower};
     }
   }
   const Tail second = first == Tail::lower ? Tail::upper : Tail::lower;
-  const Scaled first_value = summed_tail(df, x, delta, first);
+  const Scaled first_value = summed_tail(df, x, delta, first, density);
   if (double_of_scaled(first_value) <= 0.5) {
     return {first_value, first != tail};
   }
-  const Scaled second_value = summed_tail(df, x, delta, second);
+  const Scaled second_value = summed_tail(df, x, delta, second, density);
   return {second_value, second != tail};
 }
 
@@ -160,8 +165,16 @@ double evaluate(double x, double df, double delta, Tail tail, Form form) {
 
 }  // namespace
 
-DoubleDouble tail_logarithm(double x, double df, double delta, Tail tail) {
-  const TailValue p = tail_probability(x, df, delta, tail);
+DoubleDouble tail_logarithm(double x, double df, double delta, Tail tail,
+                            double* log_density) {
+  Scaled density{kNaN, 0};
+  const TailValue p =
+      tail_probability(x, df, delta, tail, log_density ? &density : nullptr);
+  if (log_density) {
+    *log_density = std::isnan(density.mantissa)
+                       ? density_logarithm(x, df, delta).hi
+                       : log_of_scaled(density).hi;
+  }
   if (std::isnan(p.summed.mantissa)) return {kNaN, 0.0};
   if (p.complement) return {log_one_minus(double_of_scaled(p.summed)), 0.0};
   const DoubleDouble log_p = log_of_scaled(p.summed);

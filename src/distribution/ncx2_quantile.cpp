@@ -57,7 +57,10 @@ double bit_midpoint(double low, double high) {
 // Both ln F and ln Q are concave in x for df >= 2, where the density is
 // log-concave, so that Newton in x converges from either side, each step
 // after the first on one side of the root, quadratically once near; the
-// bracket catches the rest (df < 2 near 0, and noise).
+// bracket catches the rest (df < 2 near 0, and noise). The slope needs
+// few digits (off by a relative e, it moves the settled step by e times
+// at most a third of the promise): where the tail's sum gives the density
+// on the way, that one serves.
 struct Probe {
   double residual;
   double proposal;
@@ -65,10 +68,10 @@ struct Probe {
 
 Probe newton_probe(double x, double df, double delta, Tail tail,
                    DoubleDouble log_p) {
-  const DoubleDouble log_t = tail_logarithm(x, df, delta, tail);
+  double log_f;
+  const DoubleDouble log_t = tail_logarithm(x, df, delta, tail, &log_f);
   const DoubleDouble difference = double_double::sub(log_t, log_p);
   const double residual = difference.hi + difference.lo;
-  const double log_f = density_logarithm(x, df, delta).hi;
   // -g/(d ln T/dx)
   const double t_over_f = exponential(log_t.hi - log_f);
   const double step =

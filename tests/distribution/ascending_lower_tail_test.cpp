@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 
+#include "log_probabilities.h"
 #include "precision_scope.h"
 #include "walk_comparison.h"
 
@@ -71,6 +72,26 @@ TEST(AscendingLowerTail, AgreesWithTheWalks) {
     return ExpandedTail{*value, false};
   };
   EXPECT_GT(compare_with_walks(ascending, near_the_start, 1500, 61), 300);
+}
+
+// The density summed beside the tail, from the same terms, against the
+// accurate density, a different sum: the quantile's slope.
+TEST(AscendingLowerTail, GivesTheDensityBesideTheTail) {
+  const PrecisionScope precision;
+  std::mt19937_64 random(67);
+  Uniform unit(0.0, 1.0);
+  int compared = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const std::optional<Point> p = near_the_start(random, unit);
+    Scaled density{0.0, 0};
+    if (!ascending_lower_tail(p->df, p->x, p->lambda, &density)) continue;
+    ++compared;
+    const double expected = density_logarithm(p->x, p->df, p->lambda).hi;
+    EXPECT_LE(std::fabs(log_of_scaled(density).hi - expected),
+              1e-15 * std::fmax(1.0, std::fabs(expected)))
+        << "x " << p->x << " df " << p->df << " lambda " << p->lambda;
+  }
+  EXPECT_GT(compared, 1000);
 }
 
 TEST(AscendingLowerTail, DeclinesBeyondItsRegion) {
