@@ -52,7 +52,7 @@ std::optional<RelativeSums> relative_sums(double a, double x, double lambda,
   RunStretch descent = density;
   density_below[p] = 1.0;
   for (int m = p - 1; m >= 0; --m) {
-    descent.step<kTracks>(descent.down_dividend() / descent.down_divisor(), -1);
+    descent.step_alone<kTracks>(-1);
     density_below[m] = descent.mantissa<kTracks>();
   }
   RunStretch weight(0.0, lambda, 1.0, 0.0, 0.0, kMostSteps);
@@ -69,7 +69,7 @@ std::optional<RelativeSums> relative_sums(double a, double x, double lambda,
   };
   int m = 1;
   for (; m <= p; ++m) {
-    weight.step<false>(weight.up_dividend() / weight.up_divisor(), +1);
+    weight.step_alone<false>(+1);
     weights.add(weight.mantissa<false>());
     const double g = density_below[m];
     if (ends_at(g * weights.value(), g, m)) break;
@@ -89,7 +89,7 @@ std::optional<RelativeSums> relative_sums(double a, double x, double lambda,
 template <bool kDensity>
 std::optional<RelativeSums> relative_sums(double a, double x, double lambda,
                                           int p) {
-  if (two_sum(a, 0x1p43).lo != 0.0) {
+  if (offset_may_drop_bits(a)) {
     return relative_sums<true, kDensity>(a, x, lambda, p);
   }
   return relative_sums<false, kDensity>(a, x, lambda, p);

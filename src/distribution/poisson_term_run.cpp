@@ -12,7 +12,7 @@ PoissonTermRun::PoissonTermRun(double offset, const HalfMean& mean,
       given_(mean.given()),
       mean_(mean),
       n_(n),
-      may_drop_bits_(double_double::two_sum(offset, 0x1p43).lo != 0.0) {
+      may_drop_bits_(offset_may_drop_bits(offset)) {
   anchor();
 }
 
@@ -26,12 +26,10 @@ void PoissonTermRun::anchor() {
 
 void PoissonTermRun::step(int direction) {
   RunStretch s = stretch();
-  const double factor = direction > 0 ? s.up_dividend() / s.up_divisor()
-                                      : s.down_dividend() / s.down_divisor();
   if (may_drop_bits_) {
-    s.step<true>(factor, direction);
+    s.step_alone<true>(direction);
   } else {
-    s.step<false>(factor, direction);
+    s.step_alone<false>(direction);
   }
   resume(s);
 }

@@ -38,6 +38,12 @@ namespace kelvaro::distribution {
 // (PoissonTermRun::may_drop_bits); the loops take it at compile time, so
 // that runs with whole or half-whole offsets, the Poisson weights and
 // most gamma densities, pay nothing for it.
+// Whether a run with offset b tracks the bits b + n drops: where b has
+// any below 2^-9 (b + n stays below 2^43).
+inline bool offset_may_drop_bits(double offset) {
+  return double_double::two_sum(offset, 0x1p43).lo != 0.0;
+}
+
 class RunStretch {
  public:
   RunStretch(double offset, double given_mean, double mantissa, double index,
@@ -60,6 +66,13 @@ class RunStretch {
     if (kTracks) track_dropped_part(direction);
     index_ += direction;
     --steps_left_;
+  }
+  // A step with its own division, where no other run steps beside it.
+  template <bool kTracks>
+  void step_alone(int direction) {
+    step<kTracks>(direction > 0 ? up_dividend() / up_divisor()
+                                : down_dividend() / down_divisor(),
+                  direction);
   }
   template <bool kTracks>
   double mantissa() const {
@@ -126,8 +139,8 @@ class PoissonTermRun {
   void step_up() { step(+1); }
   void step_down() { step(-1); }
 
-  // Whether b has bits that b + n may drop (any below 2^-9, as b + n
-  // stays below 2^43): only then does the run track them.
+  // Whether the run tracks the bits its shapes drop
+  // (offset_may_drop_bits).
   bool may_drop_bits() const { return may_drop_bits_; }
 
   // The run from here to its next anchor, and back: resume takes the

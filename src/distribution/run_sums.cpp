@@ -38,9 +38,7 @@ RunSum sum_run(PoissonTermRun run, int step, std::int64_t last) {
     RunStretch s = run.stretch();
     for (;;) {
       if (step < 0 && s.index() == last_index) return result(true);
-      s.step<kTracks>(step < 0 ? s.down_dividend() / s.down_divisor()
-                               : s.up_dividend() / s.up_divisor(),
-                      step);
+      s.step_alone<kTracks>(step);
       if (s.ended()) break;
       if (ends_at(s.mantissa<kTracks>() * factor)) return result(false);
     }
